@@ -1,0 +1,32 @@
+// The settings VAKOINST writes into the launcher file VAKO.COM.
+#pragma once
+#include <stdint.h>
+
+// The configuration program lives in its own namespace: it links beside the
+// menu program in the host tools, and both have an error box and attributes
+// of the same names.
+namespace vakoinst {
+
+#pragma pack(push, 1)
+struct LauncherConfig {
+    uint8_t menu_drive;            // 0 = A:
+    char menu_directory[41];       // "\" alone for the root
+    char command_interpreter[41];  // full path of COMMAND.COM
+};
+#pragma pack(pop)
+static_assert(sizeof(LauncherConfig) == 83, "LauncherConfig is 83 bytes");
+
+enum : uint16_t { LAUNCHER_CONFIG_OFFSET = 5 };
+
+extern LauncherConfig launcher_config;
+extern int16_t config_failed, user_aborted;
+extern int16_t main_fill_attr, main_frame_attr, error_fill_attr, error_frame_attr,
+    input_attr;
+
+int16_t check_launcher_files();  // 1 on success
+void write_launcher_config(const LauncherConfig* config);
+void show_error_box(const char* message);
+void normalise_directory(char* text);
+void normalise_command_path(char* text);
+
+}  // namespace vakoinst

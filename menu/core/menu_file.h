@@ -1,0 +1,44 @@
+// Menu files: one fixed-size file per menu, kept in memory as one image.
+#pragma once
+#include <stdint.h>
+
+#pragma pack(push, 1)
+struct MenuItem {
+    char letter;             // 'A' + index
+    char text[31];           // empty: a free item
+    int16_t is_submenu;
+    char submenu_file[13];
+    char directory[51];
+    char command[51];
+    int16_t wait;
+    uint8_t reserved[20];
+};
+struct MenuFile {
+    char header_text[30];
+    uint16_t format_word;    // 369
+    char heading[77];
+    uint16_t frame_colour;
+    uint16_t item_colour;
+    uint16_t heading_colour;
+    uint16_t topline_colour;
+    MenuItem items[14];
+    uint8_t reserved[20];
+};
+#pragma pack(pop)
+static_assert(sizeof(MenuItem) == 171, "MenuItem is 171 bytes");
+static_assert(sizeof(MenuFile) == 2531, "MenuFile is 2531 bytes");
+
+enum : uint16_t { MENU_FILE_SIZE = 2531, MENU_OLD_SIZE_A = 2187, MENU_OLD_SIZE_B = 2217 };
+
+extern const char main_menu_name[13];  // "VAKO0000.VKO"
+extern MenuFile menu;                  // the menu on screen
+extern MenuFile scratch_menu;          // the item editor's second image
+extern char heading_seed[77];
+
+void menu_default();
+void menu_load();
+void menu_save();
+// The first "VAKO%04d.VKO" with no file yet; empty text when all are taken.
+const char* free_submenu_name();
+// True for a bare DOS file name: no drive, no "\", "/" or ":", no "..".
+bool is_bare_name(const char* name, uint16_t field_size);

@@ -1,0 +1,22 @@
+// The settings file vako.cfg, the clock and the screen blanker.
+#pragma once
+#include <stdint.h>
+
+#pragma pack(push, 1)
+struct Settings {
+    int16_t blank_minutes;   // 0 = never
+    char blank_text[10][40]; // a slot filling all 40 bytes has no NUL
+};
+#pragma pack(pop)
+static_assert(sizeof(Settings) == 402, "Settings is 402 bytes");
+
+extern Settings settings;
+extern uint16_t idle_seconds;
+extern int16_t redraw_clock;
+
+void load_settings();
+void save_settings();
+void edit_settings();
+void idle_tick();
+int16_t reset_idle(int16_t key);
+void screen_saver();

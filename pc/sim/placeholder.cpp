@@ -1,0 +1,1 @@
+// The simulated PC; pieces follow in files of their own.

@@ -1,0 +1,27 @@
+// Keyboard input with idle hook, key filter and function-key hooks.
+// A key code is the character 1..255, or minus the BIOS scan code of an
+// extended key (0 only for Ctrl-Break when no filter is installed).
+#pragma once
+#include <stdint.h>
+
+enum : int16_t {
+    KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27,
+    KEY_SHIFT_TAB = -15, KEY_ALT_X = -45,
+    KEY_F1 = -59, KEY_F2 = -60, KEY_F3 = -61, KEY_F4 = -62, KEY_F5 = -63,
+    KEY_F6 = -64, KEY_F7 = -65, KEY_F8 = -66, KEY_F9 = -67, KEY_F10 = -68,
+    KEY_HOME = -71, KEY_UP = -72, KEY_PGUP = -73, KEY_LEFT = -75, KEY_RIGHT = -77,
+    KEY_END = -79, KEY_DOWN = -80, KEY_PGDN = -81, KEY_INS = -82, KEY_DEL = -83,
+};
+
+typedef int16_t (*KeyFilter)(int16_t key);
+typedef void (*Hook)();
+
+int16_t get_key();
+void set_idle_hook(Hook fn);
+void clr_idle_hook();
+void set_key_filter(KeyFilter fn);  // null: no filter
+void clr_key_filter();
+void set_fkey_hook(int16_t n, Hook fn);  // n = 1..10
+void clr_fkey_hook(int16_t n);
+
+void keyboard_reset();
