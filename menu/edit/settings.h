@@ -20,3 +20,7 @@ void edit_settings();
 void idle_tick();
 int16_t reset_idle(int16_t key);
 void screen_saver();
+
+// Every piece of static state of the editing and settings modules back to a
+// fresh program start.
+void menu_edit_reset();
