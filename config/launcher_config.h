@@ -17,6 +17,11 @@ struct LauncherConfig {
 static_assert(sizeof(LauncherConfig) == 83, "LauncherConfig is 83 bytes");
 
 enum : uint16_t { LAUNCHER_CONFIG_OFFSET = 5 };
+// The block must lie inside the file: a shorter VAKO.COM is not a launcher.
+enum : uint16_t { LAUNCHER_MIN_SIZE = LAUNCHER_CONFIG_OFFSET + sizeof(LauncherConfig) };
+// Both files are looked for in the current directory only.
+inline constexpr char LAUNCHER_FILE_NAME[] = "VAKO.COM";
+inline constexpr char MENU_PROGRAM_NAME[] = "VAKOMAIN.EXE";
 
 extern LauncherConfig launcher_config;
 extern int16_t config_failed, user_aborted;
@@ -26,7 +31,12 @@ extern int16_t main_fill_attr, main_frame_attr, error_fill_attr, error_frame_att
 int16_t check_launcher_files();  // 1 on success
 void write_launcher_config(const LauncherConfig* config);
 void show_error_box(const char* message);
+// text must have room for one character more than it holds: a directory
+// typed without its leading backslash gets one.
 void normalise_directory(char* text);
-void normalise_command_path(char* text);
+void normalise_command_path(char* text);  // never makes the text longer
+
+// The block zeroed, both flags and the attributes cleared, as at program start.
+void config_state_reset();
 
 }  // namespace vakoinst

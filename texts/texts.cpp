@@ -7,6 +7,61 @@ const char txt_error_title[] = " Feil ";
 const char txt_error_format[] = "%s.  Trykk ESC";
 const char txt_version[] = "v1.7.1";
 // ---- menu program: core ----
+const char txt_need_launcher[] = "Menyen må startes med VAKO.\r\n\n";
+const char txt_press_key_line[] = "  Trykk en tast for å returnere til menyen ";
+const char txt_closing_quit[] =
+    "Skriv VAKO og trykk <Return> for å\r\nstarte menyen igjen hvis det er ønskelig.\r\n\n";
+const char txt_closing_shell[] =
+    "Skriv EXIT og trykk <Return> for å\r\nkomme tilbake til menyen. . .\r\n\n";
+const char txt_menu_header[] = "Datafil for VAKOLINE.\r\n%c";
+const char txt_main_heading[] = "H O V E D M E N Y";
+const char txt_title_credit[] = "programmeny for MS-DOS, utgitt 2000-03-04";
+const char txt_key_help_1[] =
+    "F1 Informasjon   F3 Slett valg  F5 Fargevalg    F9 Minnebruk    F10 DOS-skall";
+const char txt_key_help_2[] =
+    "F2 Rediger valg  F4 Overskrift  F6 Div.oppsett                  Alt+X Avslutt";
+const char txt_running[] = "Utfører: \"%s\"\r\n";
+const char txt_launcher_failed[] = "Feil under forsøk på oppstart av COMMAND.COM";
+const char txt_menu_open_read[] = "Kunne ikke åpne menyfil for lesing";
+const char txt_menu_read[] = "Kunne ikke lese menyfil";
+const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";
+const char txt_menu_write[] = "Feil under skriving av menyfil";
+const char txt_menu_bad_name[] = "Ugyldig navn på menyfil";
+const char txt_no_free_submenu[] = "Ingen ledige filnavn for undermeny";
+const char txt_colours_title[] = " VALG AV FARGER ";
+const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
+const char txt_colours_esc[] = "ESC - avbryt";
+const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst",
+                                           "Overskrift", "Menyvalg"};
 // ---- menu program: editing and settings ----
 // ---- menu program: information screens ----
 // ---- configuration program ----
+const char txt_config_banner[] =
+    "VAKOINST %s  --  Laget av VAKOLINE-gruppen 2000-03-04\r\n\n";
+const char txt_config_aborted_by_user[] = "Konfigureringen avbrutt av bruker.\r\n";
+const char txt_config_aborted_by_error[] = "Konfigureringen avbrutt pga. feil.\r\n";
+const char txt_config_summary_menu[] = "Vakomain.exe : %c:%s";
+const char txt_config_summary_menu_name[] = "VAKOMAIN.EXE\r\n";
+const char txt_config_summary_command[] = "Command.com  : %s\r\n";
+const char txt_config_title[] = " KONFIGURASJON AV VAKOLINE ";
+const char* const txt_config_help[8] = {
+    "Dette programmet gjør det mulig å bestemme annen diskenhet",
+    "og katalog  for vakoprogrammet  enn det som er standard. I",
+    "tillegg er det mulig å angi hvor  vakoprogrammet skal lete",
+    "etter filen  COMMAND.COM,  som brukes  for å  starte andre",
+    "programmer.                                               ",
+    "Det er  viktig at alt  som tastes  inn her  er riktig, for",
+    "VAKO.COM  gir ingen  feilmeldinger  hvis det  ikke  finner",
+    "filene der det er forventet.                              ",
+};
+const char txt_config_esc_hint[] = "Trykk ESC for å avbryte (utelate endringer)";
+const char txt_config_label_drive[] = "Diskenhet for vakoprogrammet:";
+const char txt_config_label_directory[] = "Katalog for vakoprogrammet:";
+const char txt_config_label_command[] = "Diskenhet, katalog og navn på COMMAND.COM:";
+const char txt_config_launcher_missing[] = "Finner ikke VAKO.COM i denne katalogen";
+const char txt_config_launcher_read_only[] = "VAKO.COM er skrivebeskyttet";
+const char txt_config_menu_program_missing[] = "Finner ikke VAKOMAIN.EXE i denne katalogen";
+const char txt_config_launcher_too_short[] = "Denne VAKO.COM er ikke gyldig (for kort)";
+const char txt_config_open_failed[] = "Kunne ikke åpne VAKO.COM";
+const char txt_config_write_failed[] = "Kunne ikke skrive til VAKO.COM";
+const char txt_config_directory_too_long[] = "Katalogen er for lang (høyst 40 tegn)";

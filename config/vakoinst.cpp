@@ -1,0 +1,84 @@
+// VAKOINST: banner, memory check, the checks, the dialog, the patch of
+// VAKO.COM and what was stored.
+#include "config/vakoinst.h"
+
+#include "config/launcher_config.h"
+#include "rt/heap.h"
+#include "rt/text.h"
+#include "screen/fields.h"
+#include "screen/utils.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "texts/texts.h"
+
+namespace vakoinst {
+
+enum : uint16_t { MEMORY_NEEDED = 10000 };
+
+static void set_defaults() {
+    rt_memset(&launcher_config, 0, sizeof launcher_config);
+    launcher_config.menu_drive = 2;  // C:
+    rt_strcpy_bounded(launcher_config.menu_directory, sizeof launcher_config.menu_directory,
+                      "\\VAKO");
+    rt_strcpy_bounded(launcher_config.command_interpreter,
+                      sizeof launcher_config.command_interpreter, "C:\\COMMAND.COM");
+}
+
+static void write_help_text() {
+    scr_printf("\r\n");
+    for (int16_t i = 0; i < 5; i++) print_centred_ln(txt_config_help[i]);
+    scr_printf("\r\n");
+    for (int16_t i = 5; i < 8; i++) print_centred_ln(txt_config_help[i]);
+    print_centred_ln("\r\n");
+}
+
+void run_configuration() {
+    if (!check_launcher_files()) return;
+    set_defaults();
+    if (!win_open(5, 3, 76, 22, main_fill_attr, main_frame_attr, txt_config_title,
+                  FRAME_DOUBLE)) {
+        config_failed = 1;
+        return;
+    }
+    cursor_off();
+    write_help_text();
+    config_dialog();
+    if (!user_aborted) write_launcher_config(&launcher_config);
+    win_close();
+}
+
+static void print_summary() {
+    const char* directory = launcher_config.menu_directory;
+    uint16_t length = rt_strlen(directory);
+    scr_printf(txt_config_summary_menu, launcher_config.menu_drive + 'A', directory);
+    if (length == 0 || directory[length - 1] != '\\') scr_putc('\\');
+    scr_printf(txt_config_summary_menu_name);
+    scr_printf(txt_config_summary_command, launcher_config.command_interpreter);
+}
+
+int vakoinst_main() {
+    set_shift_tab_as_up(0);
+    setup_screen();
+    scr_printf(txt_config_banner, txt_version);
+    if (rt_free_memory() < MEMORY_NEEDED) {
+        scr_printf(txt_no_memory);
+        return 255;
+    }
+
+    run_configuration();
+
+    if (user_aborted)
+        scr_printf(txt_config_aborted_by_user);
+    else if (config_failed)
+        scr_printf(txt_config_aborted_by_error);
+    else
+        print_summary();
+    return 0;
+}
+
+void vakoinst_reset() {
+    config_state_reset();
+    screen_reset();
+}
+
+}  // namespace vakoinst
