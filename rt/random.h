@@ -4,3 +4,5 @@
 
 void rt_srand(uint16_t seed);
 int16_t rt_rand();
+// Back to the sequence of a fresh program start (seed 1).
+void rt_random_reset();
