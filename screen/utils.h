@@ -14,8 +14,8 @@ void scroll_down(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void clr_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2);
 void clr_row(int16_t y, int16_t attr);
 // Both format into a 400-byte buffer (longer text is cut).
-int16_t print_centred(const char* fmt, ...);
-int16_t print_centred_ln(const char* fmt, ...);
+int16_t print_centred(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
+int16_t print_centred_ln(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 int16_t get_vid_mode();
 int16_t scr_width();
 int16_t scr_height();

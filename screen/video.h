@@ -22,7 +22,7 @@ FarPtr vid_ptr();
 void scr_putc(int16_t ch);
 void scr_puts(const char* s);
 // Formats into a 400-byte buffer (longer text is cut) and writes it.
-int16_t scr_printf(const char* fmt, ...);
+int16_t scr_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));
 void set_attr(int16_t a);
 void set_fg(int16_t colour);
 void set_bg(int16_t colour);
@@ -41,5 +41,7 @@ void ins_line();
 void del_line();
 void clr_eol();
 
+// This layer alone back to uninitialised.
+void video_reset();
 // Back to the state of a fresh program start (every module of the library).
 void screen_reset();

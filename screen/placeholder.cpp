@@ -1,1 +1,0 @@
-// The screen library; each Part of it has a file of its own here.
