@@ -6,6 +6,8 @@ const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";
 const char txt_error_title[] = " Feil ";
 const char txt_error_format[] = "%s.  Trykk ESC";
 const char txt_version[] = "v1.7.1";
+const char txt_yes[] = "Ja ";
+const char txt_no[] = "Nei";
 // ---- menu program: core ----
 const char txt_need_launcher[] = "Menyen må startes med VAKO.\r\n\n";
 const char txt_press_key_line[] = "  Trykk en tast for å returnere til menyen ";

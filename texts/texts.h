@@ -7,6 +7,8 @@ extern const char txt_no_memory[];         // "For lite minne tilgjengelig.\r\n"
 extern const char txt_error_title[];       // " Feil "
 extern const char txt_error_format[];      // "%s.  Trykk ESC"
 extern const char txt_version[];           // "v1.7.1"
+extern const char txt_yes[];               // "Ja " (yes/no field, three columns)
+extern const char txt_no[];                // "Nei"
 // ---- menu program: core ----
 extern const char txt_need_launcher[];       // no launcher block: the refusal
 extern const char txt_press_key_line[];      // the prompt on the last row, 43 characters
