@@ -17,7 +17,7 @@ const char txt_closing_shell[] =
     "Skriv EXIT og trykk <Return> for å\r\nkomme tilbake til menyen. . .\r\n\n";
 const char txt_menu_header[] = "Datafil for VAKOLINE.\r\n%c";
 const char txt_main_heading[] = "H O V E D M E N Y";
-const char txt_title_credit[] = "programmeny for MS-DOS, utgitt 2000-03-04";
+const char txt_title[] = "VAKOLINE %s  --  utviklet av VAKOLINE-gruppen 2000-03-04";
 const char txt_key_help_1[] =
     "F1 Informasjon   F3 Slett valg  F5 Fargevalg    F9 Minnebruk    F10 DOS-skall";
 const char txt_key_help_2[] =

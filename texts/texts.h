@@ -16,10 +16,10 @@ extern const char txt_closing_quit[];        // after Alt+X
 extern const char txt_closing_shell[];       // after F10
 extern const char txt_menu_header[];         // header of a menu file, "%c" for 1Ah
 extern const char txt_main_heading[];        // heading of a new main menu
-extern const char txt_title_credit[];        // after "VAKOLINE v1.7.1  --  " on the title line
+extern const char txt_title[];               // the title line, "%s" for the version
 extern const char txt_key_help_1[];          // 77 characters each
 extern const char txt_key_help_2[];
-extern const char txt_running[];             // "Utfører: \"%s\"\r\n"
+extern const char txt_running[];             // the line naming a command the menu runs itself
 // Error box messages (at most 53 characters).
 extern const char txt_launcher_failed[];
 extern const char txt_menu_open_read[];

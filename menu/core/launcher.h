@@ -30,4 +30,5 @@ void handshake();
 // Completes drive, directory, tail length and terminator; copies the block back.
 void write_back();
 void press_key_line();
-void restore_screen();
+void restore_screen();  // with the colours: undoes init_screen
+void launcher_reset();

@@ -40,5 +40,10 @@ void menu_load();
 void menu_save();
 // The first "VAKO%04d.VKO" with no file yet; empty text when all are taken.
 const char* free_submenu_name();
-// True for a bare DOS file name: no drive, no "\", "/" or ":", no "..".
+// True for a bare DOS file name in the current directory: a terminator inside
+// the field, no drive, no "\", "/" or ":", no "..", at most 8.3, no device name.
+// Names from the launcher's block and from menu files pass this before use.
 bool is_bare_name(const char* name, uint16_t field_size);
+
+void menu_file_reset();   // the images and heading_seed, and the names below
+void menu_names_reset();

@@ -7,3 +7,8 @@ extern int16_t screen_drawn;
 void draw_menu_screen();
 void menu_loop();
 void show_error_box(const char* message);
+
+// The text of item index at the cursor in the current attribute; padded: as
+// the bar, 30 columns. The text is read only to the end of its field.
+void write_item_text(int16_t index, bool padded);
+void menu_screen_reset();

@@ -4,3 +4,7 @@
 int vakomain_main();
 // Every piece of the menu program's static state back to a fresh start.
 void vakomain_reset();
+
+// The resets of the editing, settings and information modules.
+void menu_edit_reset();
+void menu_info_reset();

@@ -11,6 +11,9 @@ extern int16_t saved_mode;
 
 void init_screen();
 void apply_menu_colours();
+// new_menu_colours = the colours of the menu image.
+void keep_menu_colours();
 void choose_colours();
 // dialog_fill_attr with foreground 6 in mode 3, else dialog_fill_attr.
 int16_t label_attr();
+void colours_reset();

@@ -1,0 +1,60 @@
+#include "menu/core/launcher.h"
+
+#include "pc/pc.h"
+#include "rt/system.h"
+#include "rt/text.h"
+#include "screen/keyboard.h"
+#include "screen/video.h"
+#include "texts/texts.h"
+
+const char comm_signature[11] = {'V', 'A', 'K', 'O', 'L', 'I', 'N', 'E', ' ', ' ', 0};
+
+CommBlock comm;
+int16_t exit_mode;
+static FarPtr launcher_block;  // where the launcher keeps its block
+
+void launcher_reset() {
+    rt_memset(&comm, 0, sizeof comm);
+    exit_mode = EXIT_QUIT;
+    launcher_block.off = 0;
+    launcher_block.seg = 0;
+}
+
+void handshake() {
+    launcher_block.off = peek16(0x40, 0xF0);
+    launcher_block.seg = peek16(0x40, 0xF2);
+    far_read(launcher_block, &comm, sizeof comm);
+    if (rt_memcmp(comm.signature, comm_signature, sizeof comm.signature) != 0) {
+        clr_window();
+        scr_printf("%s", txt_need_launcher);
+        rt_exit(255);
+    }
+    // The previous tail becomes a text again; a length past the field keeps
+    // the terminator inside it.
+    uint8_t end = comm.tail_length;
+    if (end > sizeof comm.command_tail - 1) end = sizeof comm.command_tail - 1;
+    comm.command_tail[end] = 0;
+}
+
+void write_back() {
+    comm.tail_length = (uint8_t)rt_strnlen(comm.command_tail, sizeof comm.command_tail - 1);
+    comm.drive = dos_get_drive();
+    if (comm.directory[1] == ':') {
+        comm.drive = (uint8_t)((comm.directory[0] & ~0x20) - 'A');
+        rt_memmove(comm.directory, comm.directory + 2, sizeof comm.directory - 2);
+        comm.directory[sizeof comm.directory - 2] = 0;
+        comm.directory[sizeof comm.directory - 1] = 0;
+    }
+    comm.command_tail[comm.tail_length] = 0x0A;
+    far_write(launcher_block, &comm, sizeof comm);
+}
+
+void press_key_line() {
+    ScreenInfo info;
+    get_scr_info(&info);
+    goto_xy(1, info.rows);
+    set_attr(0x4E);
+    scr_puts(txt_press_key_line);
+    clr_eol();
+    get_key();
+}

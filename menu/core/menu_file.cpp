@@ -1,0 +1,122 @@
+#include "menu/core/menu_file.h"
+
+#include "menu/core/launcher.h"
+#include "menu/core/menu_screen.h"
+#include "menu/core/safe_save.h"
+#include "menu/edit/colours.h"
+#include "pc/pc.h"
+#include "rt/format.h"
+#include "rt/text.h"
+#include "texts/texts.h"
+
+const char main_menu_name[13] = "VAKO0000.VKO";
+MenuFile menu;
+MenuFile scratch_menu;
+char heading_seed[77];
+
+void menu_file_reset() {
+    rt_memset(&menu, 0, sizeof menu);
+    rt_memset(&scratch_menu, 0, sizeof scratch_menu);
+    rt_memset(heading_seed, 0, sizeof heading_seed);
+    menu_names_reset();
+}
+
+void menu_default() {
+    rt_memset(&menu, 0, sizeof menu);
+    rt_format(menu.header_text, sizeof menu.header_text, txt_menu_header, 26);
+    menu.format_word = 369;
+    menu.frame_colour = new_menu_colours[0];
+    menu.item_colour = new_menu_colours[1];
+    menu.heading_colour = new_menu_colours[2];
+    menu.topline_colour = new_menu_colours[3];
+    if (rt_memcmp(comm.menu_file, main_menu_name, sizeof comm.menu_file) == 0)
+        rt_strcpy_bounded(menu.heading, sizeof menu.heading, txt_main_heading);
+    else
+        rt_strcpy_bounded(menu.heading, sizeof menu.heading, heading_seed);
+    for (uint16_t i = 0; i < 14; i++) menu.items[i].letter = (char)('A' + i);
+    apply_menu_colours();
+}
+
+// A text field of an older layout into a field of the image; the rest of the
+// field is zero, as in menus this program builds.
+static void copy_text(char* dst, uint16_t dst_size, const char* src) {
+    rt_memset(dst, 0, dst_size);
+    rt_strcpy_bounded(dst, dst_size, src);
+}
+
+// Reads exactly count bytes; false when fewer arrive.
+static bool read_all(int16_t handle, void* buf, uint16_t count) {
+    return dos_read(handle, buf, count) == (int16_t)count;
+}
+
+// One of the two older layouts onto the default image. Items are read one at
+// a time; old_item_size is 148 or 150 (the last two bytes of 150 unused).
+static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_item_size) {
+    uint8_t buf[150];
+    if (!read_all(handle, buf, 30)) return false;
+    copy_text(menu.header_text, sizeof menu.header_text, (const char*)buf);
+    if (has_format_word && !read_all(handle, buf, 2)) return false;  // ignored
+    if (!read_all(handle, buf, 77 + 8)) return false;
+    copy_text(menu.heading, sizeof menu.heading, (const char*)buf);
+    menu.frame_colour = (uint16_t)(buf[77] | buf[78] << 8);
+    menu.item_colour = (uint16_t)(buf[79] | buf[80] << 8);
+    menu.heading_colour = (uint16_t)(buf[81] | buf[82] << 8);
+    menu.topline_colour = (uint16_t)(buf[83] | buf[84] << 8);
+    for (uint16_t i = 0; i < 14; i++) {
+        if (!read_all(handle, buf, old_item_size)) return false;
+        MenuItem* item = &menu.items[i];
+        const char* old = (const char*)buf;
+        item->letter = (char)('A' + i);
+        copy_text(item->text, sizeof item->text, old);
+        item->is_submenu = (int16_t)(buf[31] | buf[32] << 8);
+        copy_text(item->submenu_file, sizeof item->submenu_file, old + 33);
+        copy_text(item->directory, sizeof item->directory, old + 46);
+        copy_text(item->command, sizeof item->command, old + 97);
+    }
+    return true;
+}
+
+// Called with a file that exists; reports its own failures.
+static void load_existing() {
+    int16_t handle = dos_open(comm.menu_file, DOS_READ);
+    if (handle < 0) {
+        show_error_box(txt_menu_open_read);
+        return;
+    }
+    int32_t length = dos_seek(handle, 0, DOS_SEEK_END);
+    dos_seek(handle, 0, DOS_SEEK_SET);
+    bool ok;
+    if (length == MENU_OLD_SIZE_A || length == MENU_OLD_SIZE_B) {
+        menu_default();
+        ok = load_old_layout(handle, length == MENU_OLD_SIZE_B, length == MENU_OLD_SIZE_B ? 150 : 148);
+        if (!ok) menu_default();
+    } else {
+        ok = read_all(handle, &menu, sizeof menu);
+        if (!ok) menu_default();
+    }
+    dos_close(handle);
+    if (!ok) show_error_box(txt_menu_read);
+}
+
+void menu_load() {
+    if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
+        show_error_box(txt_menu_bad_name);
+    } else if (dos_get_attr(comm.menu_file) == -1) {
+        menu_default();
+        menu_save();
+    } else {
+        load_existing();
+    }
+    keep_menu_colours();
+    apply_menu_colours();
+}
+
+void menu_save() {
+    if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
+        show_error_box(txt_menu_bad_name);
+        return;
+    }
+    int16_t result = safe_save(comm.menu_file, &menu, sizeof menu);
+    if (result == SAVE_CANNOT_CREATE) show_error_box(txt_menu_open_write);
+    if (result == SAVE_WRITE_FAILED) show_error_box(txt_menu_write);
+}

@@ -1,0 +1,137 @@
+#include "menu/core/launcher.h"
+#include "menu/core/menu_file.h"
+#include "menu/core/menu_screen.h"
+#include "menu/core/run.h"
+#include "menu/edit/colours.h"
+#include "menu/edit/item_editor.h"
+#include "menu/edit/settings.h"
+#include "menu/info/info.h"
+#include "rt/text.h"
+#include "screen/keyboard.h"
+#include "screen/video.h"
+#include "texts/texts.h"
+
+static int16_t bar_x() { return comm.current_item < 7 ? 8 : 48; }
+static int16_t bar_y() { return (int16_t)(8 + 2 * (comm.current_item % 7)); }
+
+// The cursor stands at the start of the bar in item_attr.
+static void unhighlight() { write_item_text(comm.current_item, true); }
+
+static void move_bar(int16_t item) {
+    unhighlight();
+    comm.current_item = item;
+}
+
+static bool is_main_menu() {
+    uint16_t n = rt_strnlen(comm.menu_file, sizeof comm.menu_file);
+    return n == rt_strlen(main_menu_name) && rt_memcmp(comm.menu_file, main_menu_name, n) == 0;
+}
+
+static void enter_submenu(const MenuItem* item) {
+    // The name comes from a menu file: used only when it is a bare name.
+    if (!is_bare_name(item->submenu_file, sizeof item->submenu_file)) {
+        show_error_box(txt_menu_bad_name);
+        return;
+    }
+    char text[sizeof item->text + 1];
+    rt_strcpy_bounded(text, sizeof text, item->text);
+    rt_strcpy_bounded(heading_seed, sizeof heading_seed, text);
+    rt_upper_ascii(heading_seed);
+    rt_strcpy_bounded(comm.menu_file, sizeof comm.menu_file, item->submenu_file);
+    comm.current_item = 0;
+    menu_load();
+    heading_seed[0] = 0;
+    draw_menu_screen();
+}
+
+static void back_to_main_menu() {
+    if (is_main_menu()) return;
+    rt_memcpy(comm.menu_file, main_menu_name, sizeof comm.menu_file);
+    comm.current_item = 0;
+    menu_load();
+    draw_menu_screen();
+}
+
+static void quit() {
+    exit_mode = EXIT_QUIT;
+    rt_strcpy_bounded(comm.directory, sizeof comm.directory, "\\");
+    comm.command_tail[0] = 0;
+}
+
+// Return on the current item; true when the loop ends.
+static bool choose_item() {
+    const MenuItem* item = &menu.items[comm.current_item];
+    if (item->text[0] == 0) return false;
+    if (item->is_submenu) {
+        enter_submenu(item);
+        return false;
+    }
+    run_item();
+    return true;
+}
+
+// One key of the menu screen; true when the loop ends.
+static bool dispatch(int16_t key) {
+    int16_t item = comm.current_item;
+    bool left_column = item < 7;
+    switch (key) {
+    case KEY_ENTER: return choose_item();
+    case KEY_ESC: back_to_main_menu(); break;
+    case KEY_DOWN:
+    case KEY_TAB:
+        if (item < 13) move_bar((int16_t)(item + 1));
+        break;
+    case KEY_UP:
+    case KEY_SHIFT_TAB:
+        if (item > 0) move_bar((int16_t)(item - 1));
+        break;
+    case KEY_RIGHT:
+        if (item + 7 <= 13) move_bar((int16_t)(item + 7));
+        break;
+    case KEY_LEFT:
+        if (item - 7 >= 0) move_bar((int16_t)(item - 7));
+        break;
+    case KEY_HOME: move_bar(0); break;
+    case KEY_END: move_bar(13); break;
+    case KEY_PGUP: move_bar(left_column ? 0 : 7); break;
+    case KEY_PGDN: move_bar(left_column ? 6 : 13); break;
+    case KEY_F1: show_info_box(); break;
+    case KEY_F2:
+        edit_item();
+        unhighlight();
+        break;
+    case KEY_F3:
+        delete_item();
+        unhighlight();
+        break;
+    case KEY_F4: edit_heading(); break;
+    case KEY_F5: choose_colours(); break;
+    case KEY_F6: edit_settings(); break;
+    case KEY_F9: memory_report(); break;
+    case KEY_F10: shell_exit(); return true;
+    case KEY_ALT_X: quit(); return true;
+    default: break;
+    }
+    return false;
+}
+
+void menu_loop() {
+    draw_menu_screen();
+    for (;;) {
+        if (comm.current_item < 0 || comm.current_item > 13) comm.current_item = 0;
+        int16_t x = bar_x(), y = bar_y();
+        set_attr(highlight_attr);
+        goto_xy(x, y);
+        write_item_text(comm.current_item, true);
+        set_attr(item_attr);
+        goto_xy(x, y);
+
+        int16_t key = get_key();
+        if (key >= 'a' && key <= 'n') key = (int16_t)(key - 'a' + 'A');
+        if (key >= 'A' && key <= 'N') {
+            move_bar((int16_t)(key - 'A'));
+            key = KEY_ENTER;
+        }
+        if (dispatch(key)) return;
+    }
+}

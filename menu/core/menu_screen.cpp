@@ -1,0 +1,123 @@
+#include "menu/core/menu_screen.h"
+
+#include "menu/core/launcher.h"
+#include "menu/core/menu_file.h"
+#include "menu/edit/colours.h"
+#include "menu/edit/settings.h"
+#include "rt/text.h"
+#include "screen/keyboard.h"
+#include "screen/utils.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "texts/texts.h"
+
+int16_t screen_drawn;
+
+void menu_screen_reset() { screen_drawn = 0; }
+
+void write_item_text(int16_t index, bool padded) {
+    char text[sizeof menu.items[0].text + 1];
+    rt_strcpy_bounded(text, sizeof text, menu.items[index].text);
+    scr_printf(padded ? "%-30s" : "%s", text);
+}
+
+static void draw_frame_lines() {
+    put_cell(1, 1, 0xC9, frame_attr);
+    put_cell(80, 1, 0xBB, frame_attr);
+    put_cell(1, 25, 0xC8, frame_attr);
+    put_cell(80, 25, 0xBC, frame_attr);
+    for (int16_t x = 2; x <= 79; x++) {
+        put_cell(x, 1, 0xCD, frame_attr);
+        put_cell(x, 4, 0xCD, frame_attr);
+        put_cell(x, 22, 0xCD, frame_attr);
+        put_cell(x, 25, 0xCD, frame_attr);
+        put_cell(x, 6, 0xC4, frame_attr);
+    }
+    for (int16_t y = 2; y <= 24; y++) {
+        put_cell(1, y, 0xBA, frame_attr);
+        put_cell(80, y, 0xBA, frame_attr);
+    }
+    put_cell(1, 4, 0xCC, frame_attr);
+    put_cell(80, 4, 0xB9, frame_attr);
+    put_cell(1, 6, 0xC7, frame_attr);
+    put_cell(80, 6, 0xB6, frame_attr);
+    put_cell(1, 22, 0xCC, frame_attr);
+    put_cell(80, 22, 0xB9, frame_attr);
+    for (int16_t y = 7; y <= 21; y++) put_cell(41, y, 0xB3, frame_attr);
+    put_cell(41, 6, 0xC2, frame_attr);
+}
+
+// The columns where the key help lines are divided.
+static const int16_t help_separators[4] = {17, 33, 48, 64};
+
+static void draw_key_help() {
+    set_attr(topline_attr);
+    clr_rect(2, 2, 79, 3);
+    clr_rect(2, 23, 79, 24);
+    goto_xy(1, 2);
+    print_centred(txt_title, txt_version);
+    goto_xy(2, 23);
+    scr_puts(txt_key_help_1);
+    goto_xy(2, 24);
+    scr_puts(txt_key_help_2);
+    for (int16_t x : help_separators) {
+        put_cell(x, 22, 0xD1, frame_attr);
+        put_cell(x, 23, 0xB3, frame_attr);
+        put_cell(x, 24, 0xB3, frame_attr);
+        put_cell(x, 25, 0xCF, frame_attr);
+    }
+    put_cell(41, 22, 0xCF, frame_attr);
+}
+
+static void draw_heading_and_items() {
+    set_attr(heading_attr);
+    clr_rect(2, 5, 79, 5);
+    goto_xy(1, 5);
+    char heading[sizeof menu.heading + 1];
+    rt_strcpy_bounded(heading, sizeof heading, menu.heading);
+    print_centred("%s", heading);
+
+    set_attr(item_attr);
+    clr_rect(2, 7, 40, 21);
+    clr_rect(42, 7, 79, 21);
+    for (int16_t i = 0; i < 7; i++) {
+        int16_t y = (int16_t)(8 + 2 * i);
+        put_cell(3, y, (uint8_t)menu.items[i].letter, item_attr);
+        put_cell(5, y, '-', item_attr);
+        put_cell(43, y, (uint8_t)menu.items[i + 7].letter, item_attr);
+        put_cell(45, y, '-', item_attr);
+    }
+    for (int16_t i = 0; i < 7; i++) {
+        int16_t y = (int16_t)(8 + 2 * i);
+        goto_xy(8, y);
+        write_item_text(i, false);
+        goto_xy(48, y);
+        write_item_text((int16_t)(i + 7), false);
+    }
+}
+
+void draw_menu_screen() {
+    set_attr(frame_attr);
+    clr_window();
+    draw_frame_lines();
+    draw_key_help();
+    draw_heading_and_items();
+    redraw_clock = 1;
+    screen_drawn = 1;
+    int16_t error = comm.launcher_error;
+    comm.launcher_error = 0;
+    if (error == 1) show_error_box(txt_launcher_failed);
+}
+
+void show_error_box(const char* message) {
+    if (!screen_drawn) draw_menu_screen();
+    int16_t length = (int16_t)rt_strlen(message);
+    int16_t opened = win_open(10, 6, (int16_t)(27 + length), 8, error_fill_attr, error_frame_attr,
+                              txt_error_title, FRAME_DOUBLE);
+    print_centred(txt_error_format, message);
+    cursor_on();
+    while (get_key() != KEY_ESC) {
+    }
+    // A refused window must not close the one beneath it.
+    if (opened) win_close();
+}

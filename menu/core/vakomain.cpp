@@ -1,0 +1,46 @@
+#include "menu/core/vakomain.h"
+
+#include "menu/core/launcher.h"
+#include "menu/core/menu_file.h"
+#include "menu/core/menu_screen.h"
+#include "menu/edit/colours.h"
+#include "menu/edit/settings.h"
+#include "rt/clock.h"
+#include "rt/heap.h"
+#include "rt/random.h"
+#include "rt/text.h"
+#include "screen/video.h"
+#include "texts/texts.h"
+
+void vakomain_reset() {
+    screen_reset();
+    launcher_reset();
+    menu_file_reset();
+    menu_screen_reset();
+    colours_reset();
+    menu_edit_reset();
+    menu_info_reset();
+}
+
+int vakomain_main() {
+    if (rt_free_memory() < 15000) {
+        scr_printf("%s", txt_no_memory);
+        return 255;
+    }
+    rt_delay_ms(1);
+    rt_srand((uint16_t)rt_time());
+    load_settings();
+    heading_seed[0] = 0;
+    handshake();
+    if (comm.wait_for_key) press_key_line();
+    init_screen();
+    menu_default();
+    rt_memset(menu.heading, 0, sizeof menu.heading);
+    menu_load();
+    menu_loop();
+    write_back();
+    restore_screen();
+    if (exit_mode == EXIT_QUIT) scr_puts(txt_closing_quit);
+    if (exit_mode == EXIT_SHELL) scr_puts(txt_closing_shell);
+    return 0;
+}

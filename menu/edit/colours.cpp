@@ -1,0 +1,199 @@
+#include "menu/edit/colours.h"
+
+#include "menu/core/launcher.h"
+#include "menu/core/menu_file.h"
+#include "menu/core/menu_screen.h"
+#include "menu/edit/settings.h"
+#include "pc/pc.h"
+#include "rt/text.h"
+#include "screen/keyboard.h"
+#include "screen/utils.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "texts/texts.h"
+
+int16_t frame_attr, item_attr, heading_attr, topline_attr, highlight_attr;
+int16_t dialog_frame_attr, dialog_fill_attr, info_frame_attr, info_fill_attr;
+int16_t error_frame_attr, error_fill_attr, input_attr;
+uint16_t new_menu_colours[4];
+int16_t saved_mode;
+
+// The colours of a menu built from nothing: frame, items, heading, top text.
+static const uint16_t default_menu_colours[4] = {0x57, 0x5F, 0x5A, 0x5E};
+
+void colours_reset() {
+    frame_attr = item_attr = heading_attr = topline_attr = highlight_attr = 0;
+    dialog_frame_attr = dialog_fill_attr = info_frame_attr = info_fill_attr = 0;
+    error_frame_attr = error_fill_attr = input_attr = 0;
+    rt_memset(new_menu_colours, 0, sizeof new_menu_colours);
+    saved_mode = 0;
+}
+
+// The BIOS equipment word reports an 80-column monochrome start-up display.
+static bool mono_display() { return (peek16(0x40, 0x10) & 0x30) == 0x30; }
+
+void init_screen() {
+    int16_t mode = (int16_t)(get_vid_mode() & 0xFF);
+    saved_mode = mode;
+    if (mode == 0) {
+        set_text_mode(2);
+    } else if (mode == 1) {
+        set_text_mode(3);
+    } else if (mode == 2 || mode == 3 || mode == 7) {
+        if (vid_rows() != 25) {
+            set_text_mode(mode);
+            saved_mode |= 0x100;
+        }
+    } else {
+        set_text_mode(mono_display() ? 7 : 3);
+    }
+    direct_init();
+    error_fill_attr = 0x4F;
+    error_frame_attr = 0x4E;
+    info_frame_attr = 0x2F;
+    info_fill_attr = 0x2F;
+    dialog_fill_attr = 0x70;
+    dialog_frame_attr = 0x78;
+    rt_memcpy(new_menu_colours, default_menu_colours, sizeof new_menu_colours);
+    clr_window();
+    cursor_off();
+    set_idle_hook(idle_tick);
+    set_key_filter(reset_idle);
+    idle_seconds = 0;
+}
+
+void restore_screen() {
+    clr_idle_hook();
+    clr_key_filter();
+    set_text_mode(saved_mode);
+    set_attr(0x07);
+    clr_window();
+    cursor_on();
+}
+
+void apply_menu_colours() {
+    frame_attr = (int16_t)menu.frame_colour;
+    item_attr = (int16_t)menu.item_colour;
+    heading_attr = (int16_t)menu.heading_colour;
+    topline_attr = (int16_t)menu.topline_colour;
+    if (get_vid_mode() == 3) {
+        input_attr = 0x0F;
+    } else {
+        frame_attr = item_attr = heading_attr = topline_attr = 0x07;
+        dialog_frame_attr = dialog_fill_attr = info_frame_attr = info_fill_attr = 0x70;
+        error_frame_attr = error_fill_attr = 0x70;
+        input_attr = 0x07;
+    }
+    highlight_attr = (item_attr >> 4) == 0 ? 0x70 : 0x0F;
+}
+
+void keep_menu_colours() {
+    new_menu_colours[0] = menu.frame_colour;
+    new_menu_colours[1] = menu.item_colour;
+    new_menu_colours[2] = menu.heading_colour;
+    new_menu_colours[3] = menu.topline_colour;
+}
+
+int16_t label_attr() {
+    if (get_vid_mode() == 3) return (int16_t)((dialog_fill_attr & 0xF0) | 6);
+    return dialog_fill_attr;
+}
+
+// ---- the F5 dialog ----
+
+enum { ROW_BACKGROUND = 0, ROW_COUNT = 5 };
+
+// Rows of the dialog below the background: the menu's colour fields in the
+// order frame, top and bottom text, heading, items.
+static uint16_t* colour_field(int16_t row) {
+    switch (row) {
+    case 1: return &menu.frame_colour;
+    case 2: return &menu.topline_colour;
+    case 3: return &menu.heading_colour;
+    default: return &menu.item_colour;
+    }
+}
+
+static void draw_swatches() {
+    for (int16_t row = 0; row < ROW_COUNT; row++) {
+        goto_xy(3, (int16_t)(2 + 3 * row));
+        scr_puts(txt_colours_labels[row]);
+    }
+    for (int16_t row = 0; row < ROW_COUNT; row++) {
+        goto_xy(3, (int16_t)(3 + 3 * row));
+        int16_t colours = row == ROW_BACKGROUND ? 8 : 16;
+        for (int16_t c = 0; c < colours; c++) {
+            set_fg(c);
+            scr_putc(0xDB);
+        }
+    }
+    set_attr(dialog_fill_attr);
+}
+
+// The little menu screen at columns 47 to 57, rows 10 to 15; value[] holds
+// the background and the foregrounds of frame, top text, heading and items.
+static void draw_preview(const int16_t* value) {
+    set_bg(value[0]);
+    clr_rect(47, 10, 57, 15);
+    int16_t bg = (int16_t)(value[0] << 4);
+    int16_t frame = (int16_t)(bg | value[1]), top = (int16_t)(bg | value[2]);
+    int16_t heading = (int16_t)(bg | value[3]), items = (int16_t)(bg | value[4]);
+    put_cell(47, 10, 0xC9, frame);
+    for (int16_t y = 11; y <= 15; y++) put_cell(47, y, 0xBA, frame);
+    put_cell(47, 12, 0xCC, frame);
+    put_cell(47, 14, 0xC7, frame);
+    for (int16_t x = 48; x <= 57; x++) {
+        put_cell(x, 10, 0xCD, frame);
+        put_cell(x, 12, 0xCD, frame);
+        put_cell(x, 14, 0xC4, frame);
+    }
+    for (int16_t i = 0; i < 4; i++) {
+        put_cell((int16_t)(53 + i), 11, (uint8_t)"VAKO"[i], top);
+        put_cell((int16_t)(50 + 2 * i), 13, (uint8_t)"HOVE"[i], heading);
+    }
+    put_cell(54, 15, 'A', items);
+    put_cell(56, 15, '-', items);
+}
+
+static void put_marker(const int16_t* value, int16_t row, int16_t ch) {
+    goto_xy((int16_t)(3 + value[row]), (int16_t)(4 + 3 * row));
+    set_attr(dialog_fill_attr);
+    scr_putc(ch);
+}
+
+void choose_colours() {
+    int16_t value[ROW_COUNT];
+    value[0] = (int16_t)((menu.frame_colour >> 4) & 7);
+    for (int16_t row = 1; row < ROW_COUNT; row++) value[row] = (int16_t)(*colour_field(row) & 0x0F);
+    int16_t row = 0;
+
+    if (!win_open(20, 4, 61, 24, dialog_fill_attr, dialog_frame_attr, txt_colours_title,
+                  FRAME_DOUBLE))
+        return;
+    goto_xy(1, 18);
+    print_centred_ln("%s", txt_colours_keys);
+    print_centred("%s", txt_colours_esc);
+    draw_swatches();
+
+    int16_t key;
+    for (;;) {
+        draw_preview(value);
+        put_marker(value, row, 0x18);
+        key = get_key();
+        put_marker(value, row, ' ');
+        if (key == KEY_ENTER || key == KEY_ESC) break;
+        int16_t top = row == ROW_BACKGROUND ? 7 : 15;
+        if (key == KEY_DOWN && row < ROW_COUNT - 1) row++;
+        if (key == KEY_UP && row > 0) row--;
+        if (key == KEY_RIGHT && value[row] < top) value[row]++;
+        if (key == KEY_LEFT && value[row] > 0) value[row]--;
+    }
+    win_close();
+    if (key == KEY_ESC) return;
+
+    for (int16_t r = 1; r < ROW_COUNT; r++) *colour_field(r) = (uint16_t)(value[0] * 16 + value[r]);
+    keep_menu_colours();
+    menu_save();
+    apply_menu_colours();
+    draw_menu_screen();
+}
