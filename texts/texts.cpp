@@ -36,7 +36,55 @@ const char txt_colours_esc[] = "ESC - avbryt";
 const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst",
                                            "Overskrift", "Menyvalg"};
 // ---- menu program: editing and settings ----
+const char txt_edit_title[] = " REDIGERING AV UTHEVET VALG ";
+const char txt_edit_text[] = "Tekst";
+const char txt_edit_is_submenu[] = "Er dette en undermeny?";
+const char txt_edit_directory[] = "Diskenhet / katalog [";
+const char txt_edit_command[] = "Startkommando       [";
+const char txt_edit_wait[] = "Vent på tast?       [";
+const char txt_edit_yes[] = "Ja ";
+const char txt_edit_no[] = "Nei";
+const char txt_edit_has_submenus[] = "Inneholder undermeny(er). Kan ikke fjernes";
+const char txt_verify_title[] = " VERIFISERING ";
+const char txt_verify_submenu_gone[] = "OBS: Den tidligere undermenyen vil bli slettet!";
+const char txt_verify_continue[] = "Fortsette?     ";
+const char txt_delete_has_submenus[] = "Kan ikke slettes. Inneholder undermeny(er)";
+const char txt_delete_is_submenu[] = "OBS: Dette er en undermeny!";
+const char txt_delete_ask[] = "Skal valget slettes?     ";
+const char txt_settings_title[] = " DIVERSE OPPSETT ";
+const char txt_settings_minutes[] = "Antall minutter før skjermblanking (0=ingen blanking)";
+const char txt_settings_text[] = "Tekst ved skjermblanking";
+const char txt_blank_line_1[] = "-SKJERMBESKYTTER-";
+const char txt_blank_line_2[] = "Trykk en tast for";
+const char txt_blank_line_3[] = "retur til menyen!";
+const char txt_cfg_open_failed[] = "Kunne ikke åpne konfigurasjonsfil for skriving";
+const char txt_cfg_write_failed[] = "Feil under skriving av konfigurasjonsfil";
 // ---- menu program: information screens ----
+const char txt_mem_needs_dos3[] = "Minneoversikt krever MS-DOS 3.00 eller høyere";
+const char txt_mem_title[] = " MINNEOVERSIKT ";
+const char txt_mem_system[] = "SYSTEM";
+const char txt_mem_config_sys[] = "CONFIG.SYS";
+const char txt_mem_dos_shell[] = "DOS/SHELL";
+const char txt_mem_unknown[] = "???";
+const char txt_mem_free[] = "LEDIG MINNE";
+const char txt_info_product[] = "VAKOLINE";
+const char txt_info_history[] = "[ Programmeny for MS-DOS, utgitt 1991-2000 ]";
+const char* const txt_info_credits[7] = {
+    "Laget for PC-brukere som vil ha",
+    "programmene sine samlet på ett sted.",
+    "Inntil 14 valg i hver meny, og undermenyer",
+    "i så mange nivåer som du ønsker.",
+    "Programmet kan brukes og kopieres fritt.",
+    "Takk til alle som har prøvd det ut",
+    "og sendt inn forslag og feilmeldinger.",
+};
+const char* const txt_info_keys[4] = {"ESC", "Piltaster", "Retur", "Bokstav"};
+const char* const txt_info_key_help[4] = {
+    "       - Til hovedmenyen",
+    " - Flytt valgmarkør",
+    "     - Utfør uthevet valg",
+    "   - Utfør valg direkte",
+};
 // ---- configuration program ----
 const char txt_config_banner[] =
     "VAKOINST %s  --  Laget av VAKOLINE-gruppen 2000-03-04\r\n\n";

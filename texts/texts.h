@@ -34,7 +34,42 @@ extern const char txt_colours_keys[];
 extern const char txt_colours_esc[];
 extern const char* const txt_colours_labels[5];
 // ---- menu program: editing and settings ----
+extern const char txt_edit_title[];        // " REDIGERING AV UTHEVET VALG "
+extern const char txt_edit_text[];         // "Tekst"
+extern const char txt_edit_is_submenu[];   // "Er dette en undermeny?"
+extern const char txt_edit_directory[];    // "Diskenhet / katalog ["
+extern const char txt_edit_command[];      // "Startkommando       ["
+extern const char txt_edit_wait[];         // "Vent på tast?       ["
+extern const char txt_edit_yes[];          // "Ja "
+extern const char txt_edit_no[];           // "Nei"
+extern const char txt_edit_has_submenus[]; // "Inneholder undermeny(er). Kan ikke fjernes"
+extern const char txt_verify_title[];      // " VERIFISERING "
+extern const char txt_verify_submenu_gone[];  // "OBS: Den tidligere undermenyen vil bli slettet!"
+extern const char txt_verify_continue[];   // "Fortsette?     "
+extern const char txt_delete_has_submenus[];  // "Kan ikke slettes. Inneholder undermeny(er)"
+extern const char txt_delete_is_submenu[]; // "OBS: Dette er en undermeny!"
+extern const char txt_delete_ask[];        // "Skal valget slettes?     "
+extern const char txt_settings_title[];    // " DIVERSE OPPSETT "
+extern const char txt_settings_minutes[];  // "Antall minutter før skjermblanking (0=ingen blanking)"
+extern const char txt_settings_text[];     // "Tekst ved skjermblanking"
+extern const char txt_blank_line_1[];      // "-SKJERMBESKYTTER-"
+extern const char txt_blank_line_2[];      // "Trykk en tast for"
+extern const char txt_blank_line_3[];      // "retur til menyen!"
+extern const char txt_cfg_open_failed[];   // "Kunne ikke åpne konfigurasjonsfil for skriving"
+extern const char txt_cfg_write_failed[];  // "Feil under skriving av konfigurasjonsfil"
 // ---- menu program: information screens ----
+extern const char txt_mem_needs_dos3[];    // "Minneoversikt krever MS-DOS 3.00 eller høyere"
+extern const char txt_mem_title[];         // " MINNEOVERSIKT "
+extern const char txt_mem_system[];        // "SYSTEM"
+extern const char txt_mem_config_sys[];    // "CONFIG.SYS"
+extern const char txt_mem_dos_shell[];     // "DOS/SHELL"
+extern const char txt_mem_unknown[];       // "???"
+extern const char txt_mem_free[];          // "LEDIG MINNE"
+extern const char txt_info_product[];      // "VAKOLINE"
+extern const char txt_info_history[];      // the history line, in square brackets
+extern const char* const txt_info_credits[7];  // rows 5, 6 and 8 to 12
+extern const char* const txt_info_keys[4];     // key names of the key help
+extern const char* const txt_info_key_help[4]; // their descriptions
 // ---- configuration program ----
 extern const char txt_config_banner[];          // "VAKOINST %s  --  ..." (version), CR LF LF
 extern const char txt_config_aborted_by_user[];  // closing message after ESC

@@ -1,4 +1,27 @@
-// F4: editing the heading line in place.
+// F4: the heading edited in place on row 5 of the menu screen.
+#include "menu/core/menu_file.h"
+#include "menu/edit/colours.h"
 #include "menu/edit/item_editor.h"
+#include "menu/edit/text_field.h"
+#include "rt/text.h"
+#include "screen/fields.h"
+#include "screen/keyboard.h"
+#include "screen/utils.h"
+#include "screen/video.h"
 
-void edit_heading() {}
+void edit_heading() {
+    // One byte more than the field: a heading read from a file may fill all 77
+    // bytes without its NUL.
+    char heading[sizeof menu.heading + 1];
+    field_to_text(heading, sizeof heading, menu.heading, sizeof menu.heading);
+    goto_xy(3, 5);
+    int16_t key = edit_line(heading, 76, highlight_attr, heading_attr);
+    rt_upper_ascii(heading);
+    text_to_field(menu.heading, sizeof menu.heading, heading);
+    set_attr(heading_attr);
+    clr_rect(2, 5, 79, 5);
+    goto_xy(1, 5);
+    print_centred("%s", heading);
+    set_attr(item_attr);
+    if (key != KEY_ESC) menu_save();
+}

@@ -1,4 +1,205 @@
-// F2: the item editor with its submenu rules.
+// F2: the item editor. The dialog edits a working copy; the item, and the
+// submenu file it may gain or lose, change only when it is left without ESC.
 #include "menu/edit/item_editor.h"
 
-void edit_item() {}
+#include "menu/core/launcher.h"
+#include "menu/core/menu_file.h"
+#include "menu/core/menu_screen.h"
+#include "menu/edit/colours.h"
+#include "menu/edit/text_field.h"
+#include "rt/text.h"
+#include "screen/fields.h"
+#include "screen/keyboard.h"
+#include "screen/utils.h"
+#include "screen/video.h"
+#include "screen/windows.h"
+#include "texts/texts.h"
+
+namespace {
+
+struct WorkItem {
+    char text[31];
+    int16_t is_submenu;
+    char submenu_file[13];
+    char directory[51];
+    char command[51];
+    int16_t wait;
+};
+
+enum : int16_t { FIELD_TEXT, FIELD_SUBMENU, FIELD_DIRECTORY, FIELD_COMMAND, FIELD_WAIT,
+                 FIELD_PAST_LAST };
+
+const char* yes_no(int16_t flag) { return flag ? txt_edit_yes : txt_edit_no; }
+
+void put_at(int16_t x, int16_t y, int16_t attr, const char* text) {
+    set_attr(attr);
+    goto_xy(x, y);
+    scr_puts(text);
+}
+
+void draw_fields(const WorkItem& w, int16_t label) {
+    put_at(23, 2, label, "[");
+    set_attr(dialog_fill_attr);
+    goto_xy(24, 2);
+    scr_printf("%-30.30s", w.text);
+    put_at(54, 2, label, "]");
+    put_at(28, 4, label, "[");
+    put_at(29, 4, dialog_fill_attr, yes_no(w.is_submenu));
+    put_at(32, 4, label, "]");
+    if (w.is_submenu) {
+        // A submenu item has no directory, command or wait to show.
+        for (int16_t y = 6; y <= 10; y += 2) {
+            set_attr(label);
+            goto_xy(3, y);
+            clr_eol();
+        }
+        return;
+    }
+    put_at(3, 6, label, txt_edit_directory);
+    set_attr(dialog_fill_attr);
+    scr_printf("%-45.45s", w.directory);
+    put_at(69, 6, label, "]");
+    put_at(3, 8, label, txt_edit_command);
+    set_attr(dialog_fill_attr);
+    scr_printf("%-45.45s", w.command);
+    put_at(69, 8, label, "]");
+    put_at(3, 10, label, txt_edit_wait);
+    put_at(24, 10, dialog_fill_attr, yes_no(w.wait));
+    put_at(27, 10, label, "]");
+}
+
+// Asks before a submenu is turned back into a plain item; 1 for yes.
+int16_t confirm_turning_back() {
+    if (!win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr, txt_verify_title,
+                  FRAME_DOUBLE))
+        return 0;
+    goto_xy(1, 2);
+    print_centred_ln(txt_verify_submenu_gone);
+    print_centred(txt_verify_continue);
+    goto_xy(where_x() - 2, where_y());
+    int16_t answer = 0;
+    int16_t key = edit_yes_no(&answer, input_attr, error_fill_attr);
+    win_close();
+    return key != KEY_ESC && answer;
+}
+
+// What a change of the submenu flag brings with it.
+void apply_submenu_rules(WorkItem& w) {
+    if (!w.is_submenu && w.submenu_file[0] != 0) {
+        if (menu_has_submenus(w.submenu_file)) {
+            show_error_box(txt_edit_has_submenus);
+            w.is_submenu = 1;
+        } else if (confirm_turning_back()) {
+            w.submenu_file[0] = 0;
+        } else {
+            w.is_submenu = 1;
+        }
+    } else if (w.is_submenu && w.submenu_file[0] == 0) {
+        rt_strcpy_bounded(w.submenu_file, sizeof w.submenu_file, free_submenu_name());
+        // With every number taken the item cannot become a submenu.
+        if (w.submenu_file[0] == 0) w.is_submenu = 0;
+    }
+}
+
+void tidy_directory(char* directory) {
+    remove_blanks(directory);
+    uint16_t n = rt_strlen(directory);
+    if (n > 0 && directory[n - 1] == '\\') directory[n - 1] = 0;
+}
+
+// Runs the dialog on w; returns the key that ended it.
+int16_t run_dialog(WorkItem& w) {
+    int16_t label = label_attr();
+    put_at(3, 2, label, txt_edit_text);
+    put_at(3, 4, label, txt_edit_is_submenu);
+    int16_t n = FIELD_TEXT;
+    int16_t key = KEY_ESC;
+    for (;;) {
+        draw_fields(w, label);
+        switch (n) {
+        case FIELD_TEXT:
+            goto_xy(24, 2);
+            key = edit_line(w.text, 30, input_attr, dialog_fill_attr);
+            if (w.text[0] == 0) key = KEY_ESC;
+            break;
+        case FIELD_SUBMENU:
+            goto_xy(29, 4);
+            key = edit_yes_no(&w.is_submenu, input_attr, dialog_fill_attr);
+            apply_submenu_rules(w);
+            break;
+        case FIELD_DIRECTORY:
+            goto_xy(24, 6);
+            key = edit_line(w.directory, 45, input_attr, dialog_fill_attr);
+            tidy_directory(w.directory);
+            break;
+        case FIELD_COMMAND:
+            goto_xy(24, 8);
+            key = edit_line(w.command, 45, input_attr, dialog_fill_attr);
+            break;
+        default:
+            goto_xy(24, 10);
+            key = edit_yes_no(&w.wait, input_attr, dialog_fill_attr);
+            break;
+        }
+        if (key == KEY_ESC) return key;
+        if (key == KEY_UP) {
+            if (n > FIELD_TEXT) n--;
+        } else if (key == KEY_DOWN || key == KEY_ENTER) {
+            n++;
+        } else if (key == KEY_PGDN) {
+            n = FIELD_PAST_LAST;
+        }
+        int16_t last = w.is_submenu ? FIELD_SUBMENU : FIELD_WAIT;
+        if (n > last) return key;
+    }
+}
+
+// A new submenu file, built in the image of the menu on screen, which is set
+// aside meanwhile together with the launcher block.
+void create_submenu_file(const WorkItem& w) {
+    rt_memcpy(&scratch_menu, &menu, sizeof menu);
+    CommBlock kept = comm;
+    rt_strcpy_bounded(comm.menu_file, sizeof comm.menu_file, w.submenu_file);
+    rt_strcpy_bounded(heading_seed, sizeof heading_seed, w.text);
+    rt_upper_ascii(heading_seed);
+    spread_letters(heading_seed, 76);
+    menu_default();
+    heading_seed[0] = 0;
+    menu_save();
+    rt_memcpy(&menu, &scratch_menu, sizeof menu);
+    comm = kept;
+    // menu_default made the new menu's colours the live ones.
+    apply_menu_colours();
+}
+
+}  // namespace
+
+void edit_item() {
+    if (comm.current_item < 0 || comm.current_item > 13) return;
+    MenuItem& item = menu.items[comm.current_item];
+    WorkItem w;
+    field_to_text(w.text, sizeof w.text, item.text, sizeof item.text);
+    w.is_submenu = item.is_submenu;
+    field_to_text(w.submenu_file, sizeof w.submenu_file, item.submenu_file,
+                  sizeof item.submenu_file);
+    field_to_text(w.directory, sizeof w.directory, item.directory, sizeof item.directory);
+    field_to_text(w.command, sizeof w.command, item.command, sizeof item.command);
+    w.wait = item.wait;
+
+    if (!win_open(5, 6, 76, 18, dialog_fill_attr, dialog_frame_attr, txt_edit_title,
+                  FRAME_DOUBLE))
+        return;
+    int16_t key = run_dialog(w);
+    win_close();
+    if (key == KEY_ESC) return;
+
+    if (w.is_submenu && !item.is_submenu) create_submenu_file(w);
+    text_to_field(item.text, sizeof item.text, w.text);
+    if (item.is_submenu && !w.is_submenu) delete_submenu_file(item.submenu_file);
+    item.is_submenu = w.is_submenu;
+    text_to_field(item.submenu_file, sizeof item.submenu_file, w.submenu_file);
+    text_to_field(item.directory, sizeof item.directory, w.directory);
+    text_to_field(item.command, sizeof item.command, w.command);
+    item.wait = w.wait;
+    menu_save();
+}

@@ -24,3 +24,6 @@ void screen_saver();
 // Every piece of static state of the editing and settings modules back to a
 // fresh program start.
 void menu_edit_reset();
+// The pieces it calls: the settings image, and the clock and idle count.
+void settings_file_reset();
+void idle_reset();
