@@ -1,6 +1,10 @@
 // The simulated PC: a value a test or a host tool constructs and installs; the
 // pc/ functions reach the installed one. Host code: the standard library is
 // allowed here, never in the programs' code.
+//
+// State lives where a real PC keeps it: the BIOS data area at 0040h, the
+// keyboard ring at 0040:001E, video memory at B800h/B000h, memory control
+// blocks, PSPs and environments are bytes in `mem`.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -14,14 +18,23 @@ enum class Adapter { vga, ega, cga, mono };
 
 struct SimOptions {
     Adapter adapter = Adapter::vga;
-    int mode = 3;                 // video mode at start
+    int mode = 3;                 // video mode at start (a mono adapter always gives 7)
     int rows = 25;                // 25, 43 (EGA/VGA) or 50 (VGA)
     int dos_major = 5, dos_minor = 0;
     std::string time = "2000-03-04 12:00:00";  // virtual clock at start
     std::string dir;              // host folder that is the current directory (C:)
     std::string screens_dir;      // where `snap NAME` writes NAME.bin and NAME.txt
     std::string commands_file;    // commands run are appended here instead of run
+    // The running program's full path, as its environment carries it.
+    std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
 };
+
+// Checks options the way the constructor needs them (adapter and mode, rows,
+// time, DOS version); false and a message when they cannot be used. The
+// constructor itself falls back to the defaults for what is wrong.
+bool sim_check_options(const SimOptions& options, std::string* error);
+// "vga", "ega", "cga", "mono"; false for anything else.
+bool sim_parse_adapter(const std::string& name, Adapter* adapter);
 
 // A file operation that is made to fail (fault injection).
 enum class FileOp { open, create, read, write, close, remove, rename, get_attr, set_attr,
@@ -29,8 +42,26 @@ enum class FileOp { open, create, read, write, close, remove, rename, get_attr, 
 struct FileFault {
     FileOp op;
     std::string name;             // DOS name (any case); empty: every file
-    long after_bytes = 0;         // read/write: this many bytes go through, then it fails short
-    int count = -1;               // how many times it fails; -1 always
+    // read/write: this many bytes go through (counted over the calls), then the
+    // call comes back short, as DOS reports a full disk; the field counts down.
+    // Below 0: the call fails outright (-1), as on a read or write error.
+    long after_bytes = 0;
+    int count = -1;               // how many times it fails; -1 always (counts down)
+};
+
+// One memory control block, as a test sees the chain.
+struct SimMcb {
+    uint16_t segment;             // of the header; the block's memory starts one above
+    char kind;                    // 'M' or 'Z'
+    uint16_t owner;               // PSP segment, 0 = free
+    uint16_t paragraphs;          // size without the header
+};
+
+// A screen dump taken by `snap NAME` (kept in memory even without screens_dir).
+struct SimSnap {
+    std::string name;
+    int cols, rows;
+    std::vector<uint8_t> cells;   // character, attribute, row after row
 };
 
 struct SimPc {
@@ -42,36 +73,92 @@ struct SimPc {
     SimOptions options;
     std::vector<uint8_t> mem;     // 1 MiB, linear = segment * 16 + offset
 
-    // Keyboard: BIOS key words (scan code << 8 | character).
+    // Keyboard: BIOS key words (scan code << 8 | character). The BIOS ring holds
+    // 15 keys; keys pushed beyond that wait outside it until there is room.
     void push_key(uint16_t word);
-    // A key script (see tests/README or DESIGN section 5); false and a message on error.
+    // A key script (DESIGN section 5); false and "line N: ..." on error, and the
+    // script that was loaded before stays.
     bool load_script(const std::string& text, std::string* error);
     bool script_done() const;
+    bool has_script() const;
 
     // The active page as cells (character, attribute), rows x cols.
     int cols() const;
     int rows() const;
+    uint8_t video_mode() const;
     std::vector<uint8_t> screen_cells() const;
     std::string screen_text() const;          // UTF-8, one line per row
+    std::string attr_text() const;            // attributes as two hex digits a cell, one line per row
     uint8_t char_at(int x, int y) const;      // 1-based absolute
     uint8_t attr_at(int x, int y) const;
-    void snap(const std::string& name);       // writes NAME.bin and NAME.txt
+    // The cursor of the active page, 1-based absolute.
+    int cursor_x() const;
+    int cursor_y() const;
+    // Writes NAME.bin and NAME.txt into options.screens_dir (when set) and keeps
+    // the dump in `snaps`. A file that cannot be written is reported on stderr
+    // and counted in snap_failures.
+    void snap(const std::string& name);
+    std::vector<SimSnap> snaps;
+    int snap_failures = 0;
 
-    // Virtual clock in milliseconds; advances with delays and idle polls.
+    // Counters the programs cannot see: bells rung through teletype output, DOS
+    // idle calls.
+    long bells = 0;
+    long idle_calls = 0;
+
+    // Virtual clock in milliseconds since the start time; advances with delays
+    // and idle polls (and whatever a host tool adds).
     uint64_t now_ms = 0;
     void advance_ms(uint64_t ms);
+    // Seconds since 1970 of the start time (options.time, taken as UTC).
+    int64_t start_seconds() const;
 
     // Faults in the DOS file services.
     std::vector<FileFault> faults;
     // Commands run through the command interpreter; the default logs them.
+    // run_command receives the text as the program passed it (code page 865);
+    // when it is empty, log_command runs: the text, in UTF-8, is appended to
+    // `commands` and to options.commands_file (one line each), result 0.
     std::function<int(const std::string&)> run_command;
     std::vector<std::string> commands;
+    int log_command(const std::string& text);
 
     // Where no key script is loaded: called whenever the program polls or waits
     // for a key and none is queued (the terminal front-end reads the terminal
     // here, follows the wall clock and draws). block: the program sits in
     // bios_read_key and asks again until a key comes.
     std::function<void(bool block)> on_key_wait;
+
+    // ---- DOS memory (the memory control block chain) -------------------------
+    std::vector<SimMcb> mcb_chain() const;    // walks it; sim_fault when broken
+    uint16_t first_mcb() const;
+    uint16_t launcher_psp() const;            // VAKO.COM's PSP
+    uint16_t program_psp() const;             // the running (or next) program's PSP; 0 between
+    // A block of paragraphs for owner (first fit, split as DOS does): the
+    // segment of its memory, 0 when no free block is large enough.
+    uint16_t alloc_block(uint16_t paragraphs, uint16_t owner);
+    void free_block(uint16_t segment);        // free neighbours are merged
+    // Adds a resident program as DOS would have loaded it: an environment block
+    // (COMSPEC and the program's path) and a program block of paragraphs (PSP
+    // included) owned by its PSP. gap > 0 leaves a free block of that many
+    // paragraphs between the two, so the environment lies apart. Returns the PSP.
+    uint16_t add_resident(const std::string& path, uint16_t paragraphs, uint16_t gap = 0);
+    // Builds the running program's environment and PSP (sim_run does this when
+    // none is set up), and takes them away again: its handles are closed and
+    // every block it owns is freed.
+    void start_program();
+    void end_program();
+
+    // ---- The launcher's block --------------------------------------------------
+    static const int block_size = 138;
+    // Where the block lies in the launcher's memory.
+    FarPtr block_address() const;
+    // Copies the block into the launcher's memory and points 0040:00F0 at it.
+    void set_block(const uint8_t* block);
+    // The block as it now stands in the launcher's memory.
+    void get_block(uint8_t* block) const;
+    // 0040:00F0 holds 0000:0000: no launcher.
+    void clear_block_pointer();
 
     // Filled by the backend; opaque to callers.
     struct State;

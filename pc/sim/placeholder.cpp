@@ -1,1 +1,0 @@
-// The simulated PC; pieces follow in files of their own.

@@ -1,0 +1,138 @@
+// The simulated PC's inner state that has no place in its memory (hardware
+// registers, host file descriptors, the key script) and the helpers the
+// pieces of pc/sim share. Only pc/sim includes this.
+#pragma once
+#include <csetjmp>
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "pc/sim/sim.h"
+
+// Fields of the BIOS data area (segment 0040h) that the simulated BIOS keeps.
+enum : uint16_t {
+    BDA_SEG = 0x0040,
+    BDA_EQUIPMENT = 0x10,
+    BDA_MEMORY_KB = 0x13,
+    BDA_KBD_FLAGS = 0x17,
+    BDA_KBD_HEAD = 0x1A,
+    BDA_KBD_TAIL = 0x1C,
+    BDA_KBD_BUFFER = 0x1E,       // 16 words
+    BDA_KBD_BUFFER_END = 0x3E,
+    BDA_VIDEO_MODE = 0x49,
+    BDA_COLUMNS = 0x4A,
+    BDA_PAGE_SIZE = 0x4C,
+    BDA_PAGE_OFFSET = 0x4E,
+    BDA_CURSOR_POS = 0x50,       // 8 words, low byte column, high byte row
+    BDA_CURSOR_SHAPE = 0x60,     // end line, then start line
+    BDA_ACTIVE_PAGE = 0x62,
+    BDA_CRTC_PORT = 0x63,
+    BDA_MODE_CONTROL = 0x65,
+    BDA_PALETTE = 0x66,
+    BDA_TICKS = 0x6C,            // dword
+    BDA_MIDNIGHT = 0x70,
+    BDA_BREAK = 0x71,
+    BDA_KBD_START_PTR = 0x80,
+    BDA_KBD_END_PTR = 0x82,
+    BDA_ROWS_MINUS_1 = 0x84,
+    BDA_CHAR_HEIGHT = 0x85,
+    BDA_EGA_INFO = 0x87,
+    BDA_EGA_SWITCHES = 0x88,
+    BDA_VGA_FLAGS = 0x89,        // bit 4: 400 scan lines
+    BDA_INTER_APP = 0xF0,        // 16 bytes for applications
+};
+
+// One step of a key script.
+struct ScriptStep {
+    enum Kind { keys, wait, snap } kind;
+    std::vector<uint16_t> words;  // keys
+    uint64_t ms = 0;              // wait
+    std::string name;             // snap
+};
+
+// An open file of the system file table.
+struct SimFile {
+    bool used = false;
+    bool device = false;          // AUX, CON, PRN: reads give nothing, writes vanish
+    int fd = -1;
+    uint8_t mode = 0;             // DOS_READ, DOS_WRITE, DOS_READ_WRITE
+    std::string dos_name;         // upper case, as matched
+    std::string host_path;
+};
+
+struct SimPc::State {
+    // Video hardware: CRT controller registers behind 3D4h/3D5h and 3B4h/3B5h.
+    uint8_t crtc_index[2] = {0, 0};
+    uint8_t crtc[2][256] = {};
+    uint8_t status_toggle = 0;
+
+    // Keyboard: keys waiting for room in the BIOS ring, the key script.
+    std::deque<uint16_t> overflow;
+    bool script_loaded = false;
+    std::vector<ScriptStep> script;
+    size_t step = 0;              // current step
+    size_t step_progress = 0;     // keys queued or milliseconds waited in it
+
+    int64_t start_seconds = 0;
+
+    // DOS.
+    uint8_t drive = 2;
+    std::vector<SimFile> files;   // the system file table; 0..4 are devices
+    uint16_t list_of_lists_seg = 0, list_of_lists_off = 0;
+    uint16_t first_mcb = 0;
+    uint16_t command_psp = 0;
+    uint16_t launcher_psp = 0;
+    uint16_t program_psp = 0;
+    uint16_t current_psp = 0;
+    uint16_t block_seg = 0, block_off = 0;
+
+    // The program run.
+    bool running = false;
+    std::jmp_buf run_jump;
+    int run_result = 0;
+};
+
+// The installed PC; sim_fault when none is.
+SimPc& sim_pc();
+
+// Memory by linear address, checked against the 1 MiB.
+uint32_t sim_linear(uint16_t seg, uint16_t off, uint32_t count);
+inline uint8_t bda8(const SimPc& pc, uint16_t off) { return pc.mem[BDA_SEG * 16 + off]; }
+inline uint16_t bda16(const SimPc& pc, uint16_t off) {
+    return (uint16_t)(pc.mem[BDA_SEG * 16 + off] | pc.mem[BDA_SEG * 16 + off + 1] << 8);
+}
+inline void set_bda8(SimPc& pc, uint16_t off, uint8_t v) { pc.mem[BDA_SEG * 16 + off] = v; }
+inline void set_bda16(SimPc& pc, uint16_t off, uint16_t v) {
+    pc.mem[BDA_SEG * 16 + off] = (uint8_t)v;
+    pc.mem[BDA_SEG * 16 + off + 1] = (uint8_t)(v >> 8);
+}
+inline uint16_t mem16(const SimPc& pc, uint32_t linear) {
+    return (uint16_t)(pc.mem[linear] | pc.mem[linear + 1] << 8);
+}
+inline void set_mem16(SimPc& pc, uint32_t linear, uint16_t v) {
+    pc.mem[linear] = (uint8_t)v;
+    pc.mem[linear + 1] = (uint8_t)(v >> 8);
+}
+
+// Set-up of the pieces, called by the constructor in this order.
+void sim_video_power_on(SimPc& pc);
+void sim_keyboard_power_on(SimPc& pc);
+void sim_clock_power_on(SimPc& pc);
+void sim_dos_memory_power_on(SimPc& pc);
+void sim_files_power_on(SimPc& pc);
+void sim_files_close_program(SimPc& pc, uint16_t psp);  // the handles of a PSP
+void sim_files_shutdown(SimPc& pc);            // every host file closed
+void sim_update_ticks(SimPc& pc);              // 0040:006C from now_ms
+
+// The video adapter as the keyboard and the dumps need it.
+bool sim_has_ega(const SimPc& pc);
+uint32_t sim_active_page_linear(const SimPc& pc);
+
+// Civil date and time from seconds since 1970 (UTC), and back.
+struct SimCivil {
+    int year, month, day, hour, minute, second, weekday;
+};
+SimCivil sim_civil(int64_t seconds);
+int64_t sim_seconds(int year, int month, int day, int hour, int minute, int second);
+bool sim_parse_time(const std::string& text, int64_t* seconds);
