@@ -5,13 +5,10 @@
 
 namespace {
 
-int16_t result(bool failed, uint16_t ax) {
-    return failed ? (int16_t)-1 : (int16_t)ax;
-}
-
+// AX as DOS returned it, or -1 when DOS set the carry flag.
 int16_t call(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
     Regs r = {ax, bx, cx, near_offset(dx), 0, 0, 0};
-    return result(int21(&r), r.ax);
+    return int21(&r) ? (int16_t)-1 : (int16_t)r.ax;
 }
 
 }  // namespace

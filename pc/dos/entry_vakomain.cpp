@@ -1,0 +1,6 @@
+// VAKOMAIN.EXE: the start-up code calls this.
+#include "menu/core/vakomain.h"
+
+extern "C" int vako_program_main() {
+    return vakomain_main();
+}
