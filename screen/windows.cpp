@@ -188,11 +188,16 @@ void win_close() {
     restore_rect(rec.saved_x1, rec.saved_y1, rec.saved_x2, rec.saved_y2, rec.save);
     ws.count--;
     rt_far_free(rec.save);
+    // The flag first, so that the attribute saved at the opening is not
+    // swapped once more when the flag changed inside the window (colour).
+    set_reverse(rec.prev_reverse);
     set_attr(rec.prev_attr);
     set_window(rec.prev_left, rec.prev_top, rec.prev_right, rec.prev_bottom);
     goto_xy(rec.prev_cur_x, rec.prev_cur_y);
     if (rec.prev_cursor_shown) cursor_on();
     else cursor_off();
+    // In monochrome modes this makes the attribute 07h or 70h again, with
+    // bit 7 of the restored one; in colour modes the flag already matches.
     set_reverse(rec.prev_reverse);
 }
 
