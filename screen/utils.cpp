@@ -29,14 +29,21 @@ bool mono_mode(int16_t mode) {
     return mode == 0 || mode == 2 || mode == 7;
 }
 
-// Puts the cursor where a text of len characters stands centred on the
-// cursor's row of the window. Too wide a text gives a column of 0 or less,
-// which goto_xy may refuse: the text then starts where the cursor was.
-void centre_cursor(uint16_t len) {
+// Formats into a 400-byte buffer and writes the text centred on the cursor's
+// row of the window. Too wide a text gives a column of 0 or less, which
+// goto_xy may refuse: the text then starts where the cursor was. The text is
+// written as it is (a percent sign in it is printed); with line_end, CR LF
+// follow, and the result counts them.
+int16_t write_centred(const char* fmt, va_list args, bool line_end) {
+    char text[400];
+    uint16_t len = rt_vformat(text, sizeof text, fmt, args);
     ScreenInfo info = screen_info();
     int16_t w = (int16_t)(info.win_right - info.win_left + 1);
     int16_t y = where_y();
     goto_xy((int16_t)(w / 2 - (int16_t)len / 2 + 1), y);
+    if (line_end) return scr_printf("%s\r\n", text);
+    scr_puts(text);
+    return (int16_t)len;
 }
 
 }  // namespace
@@ -101,24 +108,19 @@ void clr_row(int16_t y, int16_t attr) {
 }
 
 int16_t print_centred(const char* fmt, ...) {
-    char text[400];
     va_list args;
     va_start(args, fmt);
-    uint16_t len = rt_vformat(text, sizeof text, fmt, args);
+    int16_t n = write_centred(fmt, args, false);
     va_end(args);
-    centre_cursor(len);
-    scr_puts(text);
-    return (int16_t)len;
+    return n;
 }
 
 int16_t print_centred_ln(const char* fmt, ...) {
-    char text[400];
     va_list args;
     va_start(args, fmt);
-    uint16_t len = rt_vformat(text, sizeof text, fmt, args);
+    int16_t n = write_centred(fmt, args, true);
     va_end(args);
-    centre_cursor(len);
-    return scr_printf("%s\r\n", text);
+    return n;
 }
 
 int16_t get_vid_mode() {

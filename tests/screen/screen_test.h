@@ -10,6 +10,12 @@
 #include "pc/sim/sim.h"
 #include "screen/video.h"
 
+inline ScreenInfo info() {
+    ScreenInfo i;
+    get_scr_info(&i);
+    return i;
+}
+
 class ScreenTest : public ::testing::Test {
 protected:
     void SetUp() override { start(SimOptions()); }

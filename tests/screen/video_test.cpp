@@ -4,16 +4,6 @@
 #include "screen/utils.h"
 #include "screen_test.h"
 
-namespace {
-
-ScreenInfo info() {
-    ScreenInfo i;
-    get_scr_info(&i);
-    return i;
-}
-
-}  // namespace
-
 using VideoTest = ScreenTest;
 
 TEST_F(VideoTest, FirstCallTakesWholeScreenAttributeAndCursorFromTheScreen) {

@@ -6,16 +6,6 @@
 #include "screen/windows.h"
 #include "screen_test.h"
 
-namespace {
-
-ScreenInfo info() {
-    ScreenInfo i;
-    get_scr_info(&i);
-    return i;
-}
-
-}  // namespace
-
 using WindowsTest = ScreenTest;
 
 TEST_F(WindowsTest, ClosingLeavesNoTrace) {
