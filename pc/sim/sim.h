@@ -141,7 +141,8 @@ struct SimPc {
     // Adds a resident program as DOS would have loaded it: an environment block
     // (COMSPEC and the program's path) and a program block of paragraphs (PSP
     // included) owned by its PSP. gap > 0 leaves a free block of that many
-    // paragraphs between the two, so the environment lies apart. Returns the PSP.
+    // paragraphs between the two, so the environment lies apart (blocks taken
+    // later are first fit and may fill it). Returns the PSP.
     uint16_t add_resident(const std::string& path, uint16_t paragraphs, uint16_t gap = 0);
     // Builds the running program's environment and PSP (sim_run does this when
     // none is set up), and takes them away again: its handles are closed and

@@ -1,0 +1,224 @@
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sim_test.h"
+
+namespace {
+
+class FilesTest : public SimTest {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/simfilesXXXXXX";
+        ASSERT_TRUE(mkdtemp(tmpl));
+        dir = tmpl;
+        SimOptions options;
+        options.dir = dir;
+        options.time = "2001-02-03 04:05:07";
+        boot(options);
+    }
+    void TearDown() override {
+        SimTest::TearDown();
+        std::system(("chmod -R u+w " + dir + " && rm -rf " + dir).c_str());
+    }
+    void put(const std::string& name, const std::string& bytes) {
+        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string get(const std::string& name) {
+        std::ifstream in(dir + "/" + name, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    bool exists(const std::string& name) { return access((dir + "/" + name).c_str(), F_OK) == 0; }
+    std::string read_all(const char* name) {
+        int16_t h = dos_open(name, DOS_READ);
+        if (h < 0) return "<fail>";
+        char buf[256];
+        int16_t n = dos_read(h, buf, sizeof buf);
+        dos_close(h);
+        return n < 0 ? "<fail>" : std::string(buf, (size_t)n);
+    }
+    int16_t write_file(const char* name, const std::string& bytes) {
+        int16_t h = dos_create(name, 0);
+        if (h < 0) return -1;
+        int16_t n = dos_write(h, bytes.data(), (uint16_t)bytes.size());
+        dos_close(h);
+        return n;
+    }
+    std::string dir;
+};
+
+TEST_F(FilesTest, NamesMatchWithoutRegardToCaseAndNewFilesAreUpperCase) {
+    put("vako.cfg", "settings");
+    EXPECT_EQ(read_all("VAKO.CFG"), "settings");
+    EXPECT_EQ(read_all("Vako.Cfg"), "settings");
+    EXPECT_EQ(write_file("vako0001.vko", "menu"), 4);
+    EXPECT_TRUE(exists("VAKO0001.VKO"));
+    EXPECT_FALSE(exists("vako0001.vko"));
+    // Creating over a file of another case rewrites that file.
+    EXPECT_EQ(write_file("VAKO.CFG", "new"), 3);
+    EXPECT_EQ(get("vako.cfg"), "new");
+    EXPECT_FALSE(exists("VAKO.CFG"));
+    EXPECT_EQ(read_all("missing.txt"), "<fail>");
+}
+
+TEST_F(FilesTest, NamesOutsideTheFolderResolveNothing) {
+    put("X.VKO", "x");
+    const char* names[] = {"C:X.VKO", "C:\\X.VKO", "..\\X.VKO", "../X.VKO", "SUB\\X.VKO",
+                           "..", ".", "", "X*.VKO", "X?.VKO", "A B.VKO"};
+    for (const char* name : names) {
+        EXPECT_EQ(dos_open(name, DOS_READ), -1) << name;
+        EXPECT_EQ(dos_create(name, 0), -1) << name;
+        EXPECT_EQ(dos_delete(name), -1) << name;
+        EXPECT_EQ(dos_get_attr(name), -1) << name;
+    }
+    EXPECT_EQ(get("X.VKO"), "x");
+    EXPECT_EQ(std::system(("test $(ls -A " + dir + " | wc -l) -eq 1").c_str()), 0);
+    // Another current drive has no such folder.
+    dos_set_drive(0);
+    EXPECT_EQ(dos_get_drive(), 0);
+    EXPECT_EQ(dos_open("X.VKO", DOS_READ), -1);
+    dos_set_drive(2);
+    EXPECT_EQ(read_all("X.VKO"), "x");
+}
+
+TEST_F(FilesTest, ReadOnlyIsHonouredEvenForRoot) {
+    put("VAKO.COM", "launcher");
+    chmod((dir + "/VAKO.COM").c_str(), 0444);
+    EXPECT_EQ(dos_get_attr("vako.com"), DOS_ATTR_READ_ONLY);
+    EXPECT_EQ(dos_open("VAKO.COM", DOS_WRITE), -1);
+    EXPECT_EQ(dos_open("VAKO.COM", DOS_READ_WRITE), -1);
+    EXPECT_EQ(dos_create("VAKO.COM", 0), -1);
+    EXPECT_EQ(dos_delete("VAKO.COM"), -1);
+    EXPECT_EQ(dos_rename("VAKO.COM", "OLD.COM"), -1);
+    EXPECT_EQ(read_all("VAKO.COM"), "launcher");
+    // Clearing the attribute makes it writable again; setting it back works too.
+    EXPECT_EQ(dos_set_attr("VAKO.COM", 0), 0);
+    EXPECT_EQ(dos_get_attr("VAKO.COM"), 0);
+    EXPECT_EQ(write_file("VAKO.COM", "patched"), 7);
+    EXPECT_EQ(dos_set_attr("VAKO.COM", DOS_ATTR_READ_ONLY), 0);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/VAKO.COM").c_str(), &st), 0);
+    EXPECT_FALSE(st.st_mode & S_IWUSR);
+    EXPECT_EQ(dos_set_attr("VAKO.COM", 0x10), -1);  // directory bit
+}
+
+TEST_F(FilesTest, StampsComeFromTheVirtualClockInTwoSecondSteps) {
+    pc->advance_ms(2000);  // 04:05:09
+    EXPECT_EQ(write_file("A.TXT", "a"), 1);
+    int16_t h = dos_open("A.TXT", DOS_READ);
+    uint16_t time = 0, date = 0;
+    ASSERT_EQ(dos_get_stamp(h, &time, &date), 0);
+    EXPECT_EQ(time, 4 << 11 | 5 << 5 | 4);  // 9 seconds stored as 4 steps
+    EXPECT_EQ(date, (2001 - 1980) << 9 | 2 << 5 | 3);
+    dos_close(h);
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/A.TXT").c_str(), &st), 0);
+    struct tm utc;
+    gmtime_r(&st.st_mtime, &utc);
+    EXPECT_EQ(utc.tm_sec, 8);
+
+    // A stamp set after the last write is kept when the file is closed.
+    h = dos_open("A.TXT", DOS_READ_WRITE);
+    dos_write(h, "bb", 2);
+    uint16_t old_time = 12 << 11 | 34 << 5 | 28, old_date = (1995 - 1980) << 9 | 6 << 5 | 7;
+    EXPECT_EQ(dos_set_stamp(h, old_time, old_date), 0);
+    dos_close(h);
+    h = dos_open("A.TXT", DOS_READ);
+    ASSERT_EQ(dos_get_stamp(h, &time, &date), 0);
+    EXPECT_EQ(time, old_time);
+    EXPECT_EQ(date, old_date);
+    dos_close(h);
+}
+
+TEST_F(FilesTest, ReadWriteSeekAndTruncate) {
+    int16_t h = dos_create("DATA.BIN", 0);
+    ASSERT_GE(h, 5);  // 0..4 are the standard devices
+    EXPECT_EQ(dos_write(h, "0123456789", 10), 10);
+    EXPECT_EQ(dos_seek(h, 0, DOS_SEEK_END), 10);
+    EXPECT_EQ(dos_seek(h, 4, DOS_SEEK_SET), 4);
+    char buf[8];
+    EXPECT_EQ(dos_read(h, buf, 3), 3);
+    EXPECT_EQ(std::string(buf, 3), "456");
+    EXPECT_EQ(dos_seek(h, -2, DOS_SEEK_CUR), 5);
+    EXPECT_EQ(dos_write(h, buf, 0), 0);  // cuts the file here
+    EXPECT_EQ(dos_close(h), 0);
+    EXPECT_EQ(get("DATA.BIN"), "01234");
+    EXPECT_EQ(dos_close(h), -1);
+    EXPECT_EQ(dos_read(h, buf, 1), -1);
+    h = dos_open("DATA.BIN", DOS_READ);
+    EXPECT_EQ(dos_write(h, "x", 1), -1);  // opened for reading only
+    dos_close(h);
+    EXPECT_EQ(dos_rename("DATA.BIN", "data.old"), 0);
+    EXPECT_TRUE(exists("DATA.OLD"));
+    put("OTHER", "o");
+    EXPECT_EQ(dos_rename("DATA.OLD", "other"), -1);  // the new name exists
+    EXPECT_EQ(dos_delete("data.old"), 0);
+    EXPECT_FALSE(exists("DATA.OLD"));
+}
+
+TEST_F(FilesTest, TwentyHandlesAndAProgramsFilesAreClosedAtItsEnd) {
+    put("F", "f");
+    int opened = 0;
+    while (dos_open("F", DOS_READ) >= 0) opened++;
+    EXPECT_EQ(opened, 15);
+    pc->end_program();
+    pc->start_program();
+    EXPECT_EQ(dos_open("F", DOS_READ), 5);
+}
+
+TEST_F(FilesTest, InjectedFaultsFailAsDosWould) {
+    put("M.VKO", "0123456789");
+    struct {
+        FileOp op;
+        int16_t (*call)();
+    } outright[] = {
+        {FileOp::open, [] { return dos_open("m.vko", DOS_READ); }},
+        {FileOp::create, [] { return dos_create("M.VKO", 0); }},
+        {FileOp::remove, [] { return dos_delete("M.VKO"); }},
+        {FileOp::rename, [] { return dos_rename("M.VKO", "N.VKO"); }},
+        {FileOp::get_attr, [] { return dos_get_attr("M.VKO"); }},
+        {FileOp::set_attr, [] { return dos_set_attr("M.VKO", 0); }},
+    };
+    for (auto& c : outright) {
+        pc->faults = {FileFault{c.op, "M.VKO", 0, 1}};
+        EXPECT_EQ(c.call(), -1) << (int)c.op;
+        EXPECT_EQ(pc->faults[0].count, 0);
+        pc->faults = {FileFault{c.op, "OTHER.VKO", 0, -1}};
+        int16_t result = c.call();
+        EXPECT_GE(result, 0) << (int)c.op;
+        if (c.op == FileOp::open || c.op == FileOp::create) dos_close(result);
+        if (c.op == FileOp::rename) dos_delete("N.VKO");
+        put("M.VKO", "0123456789");
+    }
+    EXPECT_EQ(get("M.VKO"), "0123456789");
+
+    // A disk that fills after 4 bytes: the write comes back short, then with 0.
+    pc->faults = {FileFault{FileOp::write, "", 4, -1}};
+    int16_t h = dos_create("FULL.TXT", 0);
+    EXPECT_EQ(dos_write(h, "abc", 3), 3);
+    EXPECT_EQ(dos_write(h, "defg", 4), 1);
+    EXPECT_EQ(dos_write(h, "h", 1), 0);
+    dos_close(h);
+    EXPECT_EQ(get("FULL.TXT"), "abcd");
+
+    // A short read after 6 bytes, once; below 0 a read fails outright.
+    pc->faults = {FileFault{FileOp::read, "m.vko", 6, 1}};
+    h = dos_open("M.VKO", DOS_READ);
+    char buf[16];
+    EXPECT_EQ(dos_read(h, buf, 10), 6);
+    EXPECT_EQ(dos_read(h, buf, 10), 4);
+    pc->faults = {FileFault{FileOp::read, "", -1, -1}, FileFault{FileOp::get_stamp, "", 0, -1},
+                  FileFault{FileOp::set_stamp, "", 0, -1}, FileFault{FileOp::close, "", 0, -1}};
+    EXPECT_EQ(dos_seek(h, 0, DOS_SEEK_SET), 0);
+    EXPECT_EQ(dos_read(h, buf, 10), -1);
+    uint16_t time, date;
+    EXPECT_EQ(dos_get_stamp(h, &time, &date), -1);
+    EXPECT_EQ(dos_set_stamp(h, 0, 0), -1);
+    EXPECT_EQ(dos_close(h), -1);
+    EXPECT_EQ(dos_close(h), -1);  // the handle is gone all the same
+}
+
+}  // namespace
