@@ -133,10 +133,16 @@ void show_table(int16_t count, int32_t total) {
         goto_xy(38, y);
         scr_putc(0xB3);
     }
+    // With more lines than the window holds, the owners that fit come first and
+    // the free memory, the figure the overview is for, keeps the last line.
+    int16_t shown = 0;
+    for (int16_t k = 0; k < count; k++)
+        if (is_shown(table[k])) shown++;
     int16_t line = 1;
     for (int16_t k = 0; k < count && line <= SHOWN_LINES; k++) {
         const MemoryEntry& e = table[k];
         if (!is_shown(e)) continue;
+        if (shown > SHOWN_LINES && line == SHOWN_LINES && k != count - 1) continue;
         if (line <= 13)
             goto_xy(3, line + 1);
         else
