@@ -21,33 +21,33 @@ void put_repeat(Out* out, char ch, int32_t count) {
     while (count-- > 0) put(out, ch);
 }
 
-struct Spec {
+struct Field {
     bool left;       // '-': pad on the right
     bool zero;       // '0': pad numbers with zeros
     int32_t width;
     int32_t precision;  // -1: none given
 };
 
-// Writes body (len bytes) with sign/prefix and padding as spec asks.
-void put_field(Out* out, const Spec& spec, const char* prefix, const char* body, int32_t len,
+// Writes body (len bytes) with sign/prefix and padding as field asks.
+void put_field(Out* out, const Field& field, const char* prefix, const char* body, int32_t len,
                int32_t zeros) {
     int32_t prefix_len = 0;
     while (prefix[prefix_len]) prefix_len++;
-    int32_t pad = spec.width - prefix_len - zeros - len;
-    if (!spec.left && !spec.zero) put_repeat(out, ' ', pad);
+    int32_t pad = field.width - prefix_len - zeros - len;
+    if (!field.left && !field.zero) put_repeat(out, ' ', pad);
     for (int32_t i = 0; i < prefix_len; i++) put(out, prefix[i]);
-    if (!spec.left && spec.zero) put_repeat(out, '0', pad);
+    if (!field.left && field.zero) put_repeat(out, '0', pad);
     put_repeat(out, '0', zeros);
     for (int32_t i = 0; i < len; i++) put(out, body[i]);
-    if (spec.left) put_repeat(out, ' ', pad);
+    if (field.left) put_repeat(out, ' ', pad);
 }
 
-void put_number(Out* out, Spec spec, uint32_t value, bool negative, uint32_t base, bool upper) {
+void put_number(Out* out, Field field, uint32_t value, bool negative, uint32_t base, bool upper) {
     const char* digits = upper ? "0123456789ABCDEF" : "0123456789abcdef";
     char text[12];
     int32_t len = 0;
     // With a precision of 0 the value 0 prints no digits at all.
-    if (!(value == 0 && spec.precision == 0)) {
+    if (!(value == 0 && field.precision == 0)) {
         do {
             text[len++] = digits[value % base];
             value /= base;
@@ -55,9 +55,9 @@ void put_number(Out* out, Spec spec, uint32_t value, bool negative, uint32_t bas
     }
     char body[12];
     for (int32_t i = 0; i < len; i++) body[i] = text[len - 1 - i];
-    int32_t zeros = spec.precision > len ? spec.precision - len : 0;
-    if (spec.precision >= 0) spec.zero = false;
-    put_field(out, spec, negative ? "-" : "", body, len, zeros);
+    int32_t zeros = field.precision > len ? field.precision - len : 0;
+    if (field.precision >= 0) field.zero = false;
+    put_field(out, field, negative ? "-" : "", body, len, zeros);
 }
 
 int32_t read_number(const char** p) {
@@ -80,33 +80,33 @@ uint16_t rt_vformat(char* buf, uint16_t size, const char* fmt, va_list args) {
             continue;
         }
         const char* start = p++;
-        Spec spec = {false, false, 0, -1};
+        Field field = {false, false, 0, -1};
         for (;; p++) {
-            if (*p == '-') spec.left = true;
-            else if (*p == '0') spec.zero = true;
+            if (*p == '-') field.left = true;
+            else if (*p == '0') field.zero = true;
             else break;
         }
         if (*p == '*') {
-            spec.width = va_arg(args, int);
-            if (spec.width < 0) {
-                spec.left = true;
-                spec.width = -spec.width;
+            field.width = va_arg(args, int);
+            if (field.width < 0) {
+                field.left = true;
+                field.width = -field.width;
             }
             p++;
         } else {
-            spec.width = read_number(&p);
+            field.width = read_number(&p);
         }
         if (*p == '.') {
             p++;
             if (*p == '*') {
-                spec.precision = va_arg(args, int);
-                if (spec.precision < 0) spec.precision = -1;
+                field.precision = va_arg(args, int);
+                if (field.precision < 0) field.precision = -1;
                 p++;
             } else {
-                spec.precision = read_number(&p);
+                field.precision = read_number(&p);
             }
         }
-        if (spec.left) spec.zero = false;
+        if (field.left) field.zero = false;
         bool is_long = false;
         if (*p == 'l') {
             is_long = true;
@@ -121,7 +121,7 @@ uint16_t rt_vformat(char* buf, uint16_t size, const char* fmt, va_list args) {
             // keeps an int32_t passed for %ld right on a 64-bit host.
             int32_t v = is_long ? (int32_t)va_arg(args, long) : (int32_t)va_arg(args, int);
             uint32_t magnitude = v < 0 ? 0u - (uint32_t)v : (uint32_t)v;
-            put_number(&out, spec, magnitude, v < 0, 10, false);
+            put_number(&out, field, magnitude, v < 0, 10, false);
             break;
         }
         case 'u':
@@ -129,22 +129,22 @@ uint16_t rt_vformat(char* buf, uint16_t size, const char* fmt, va_list args) {
         case 'X': {
             uint32_t v = is_long ? (uint32_t)va_arg(args, unsigned long)
                                  : (uint32_t)va_arg(args, unsigned int);
-            put_number(&out, spec, v, false, conv == 'u' ? 10 : 16, conv == 'X');
+            put_number(&out, field, v, false, conv == 'u' ? 10 : 16, conv == 'X');
             break;
         }
         case 'c': {
             char ch = (char)va_arg(args, int);
-            spec.zero = false;
-            put_field(&out, spec, "", &ch, 1, 0);
+            field.zero = false;
+            put_field(&out, field, "", &ch, 1, 0);
             break;
         }
         case 's': {
             const char* s = va_arg(args, const char*);
             if (!s) s = "";
             int32_t len = 0;
-            while (s[len] && (spec.precision < 0 || len < spec.precision)) len++;
-            spec.zero = false;
-            put_field(&out, spec, "", s, len, 0);
+            while (s[len] && (field.precision < 0 || len < field.precision)) len++;
+            field.zero = false;
+            put_field(&out, field, "", s, len, 0);
             break;
         }
         case '%':
