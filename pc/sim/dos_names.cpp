@@ -44,6 +44,13 @@ bool sim_dos_name(const std::string& name, std::string* upper) {
 
 bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* path) {
     if (pc.options.dir.empty()) return false;
+    // The upper-case file is the one chosen among case twins: no scan needed.
+    struct stat st;
+    std::string exact = sim_new_host_path(pc, upper);
+    if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+        *path = exact;
+        return true;
+    }
     DIR* dir = opendir(pc.options.dir.c_str());
     if (!dir) return false;
     std::vector<std::string> matches;
@@ -51,19 +58,14 @@ bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* 
         std::string host = entry->d_name, bytes, dos;
         if (!utf8_to_cp865(host, &bytes) || !normalise(bytes, &dos, false) || dos != upper)
             continue;
-        struct stat st;
         std::string full = pc.options.dir + "/" + host;
         if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) matches.push_back(host);
     }
     closedir(dir);
     if (matches.empty()) return false;
-    // Two host files that differ only in case: the upper-case one, else the first.
+    // Two host files that differ only in case (neither upper case): the first.
     std::sort(matches.begin(), matches.end());
-    std::string exact = cp865_to_utf8(upper);
-    std::string chosen = std::find(matches.begin(), matches.end(), exact) != matches.end()
-                             ? exact
-                             : matches.front();
-    *path = pc.options.dir + "/" + chosen;
+    *path = pc.options.dir + "/" + matches.front();
     return true;
 }
 

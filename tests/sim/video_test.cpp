@@ -28,6 +28,8 @@ const AdapterCase adapter_cases[] = {
     {"monochrome is always mode 7", Adapter::mono, 3, 25, 7, 80, 25, 0xB000, 0x10, 0x30},
 };
 
+void PrintTo(const AdapterCase& c, std::ostream* os) { *os << c.what; }
+
 class AdapterTest : public SimTest, public ::testing::WithParamInterface<AdapterCase> {};
 
 TEST_P(AdapterTest, StartsInTheModeTheAdapterGives) {
