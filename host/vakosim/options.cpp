@@ -34,9 +34,13 @@ static bool parse_number(const std::string& text, int* value) {
 }
 
 static bool parse_dos_version(const std::string& text, int* major, int* minor) {
+    // "3.30"; "3.3" is the same version, as DOS writes it.
     size_t dot = text.find('.');
-    if (dot == std::string::npos || dot == 0 || text.size() - dot - 1 != 2) return false;
-    return parse_number(text.substr(0, dot), major) && parse_number(text.substr(dot + 1), minor);
+    if (dot == std::string::npos || dot == 0) return false;
+    std::string hundredths = text.substr(dot + 1);
+    if (hundredths.size() == 1) hundredths += '0';
+    if (hundredths.size() != 2) return false;
+    return parse_number(text.substr(0, dot), major) && parse_number(hundredths, minor);
 }
 
 bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::string* error) {

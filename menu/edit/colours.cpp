@@ -104,13 +104,23 @@ int16_t label_attr() {
 enum { ROW_BACKGROUND = 0, ROW_COUNT = 5 };
 
 // Rows of the dialog below the background: the menu's colour fields in the
-// order frame, top and bottom text, heading, items.
-static uint16_t* colour_field(int16_t row) {
+// order frame, top and bottom text, heading, items. (The fields of the packed
+// record are reached by name, never through a pointer.)
+static uint16_t colour_of_row(int16_t row) {
     switch (row) {
-    case 1: return &menu.frame_colour;
-    case 2: return &menu.topline_colour;
-    case 3: return &menu.heading_colour;
-    default: return &menu.item_colour;
+    case 1: return menu.frame_colour;
+    case 2: return menu.topline_colour;
+    case 3: return menu.heading_colour;
+    default: return menu.item_colour;
+    }
+}
+
+static void set_colour_of_row(int16_t row, uint16_t colour) {
+    switch (row) {
+    case 1: menu.frame_colour = colour; break;
+    case 2: menu.topline_colour = colour; break;
+    case 3: menu.heading_colour = colour; break;
+    default: menu.item_colour = colour; break;
     }
 }
 
@@ -164,7 +174,7 @@ static void put_marker(const int16_t* value, int16_t row, int16_t ch) {
 void choose_colours() {
     int16_t value[ROW_COUNT];
     value[0] = (int16_t)((menu.frame_colour >> 4) & 7);
-    for (int16_t row = 1; row < ROW_COUNT; row++) value[row] = (int16_t)(*colour_field(row) & 0x0F);
+    for (int16_t row = 1; row < ROW_COUNT; row++) value[row] = (int16_t)(colour_of_row(row) & 0x0F);
     int16_t row = 0;
 
     if (!win_open(20, 4, 61, 24, dialog_fill_attr, dialog_frame_attr, txt_colours_title,
@@ -191,7 +201,7 @@ void choose_colours() {
     win_close();
     if (key == KEY_ESC) return;
 
-    for (int16_t r = 1; r < ROW_COUNT; r++) *colour_field(r) = (uint16_t)(value[0] * 16 + value[r]);
+    for (int16_t r = 1; r < ROW_COUNT; r++) set_colour_of_row(r, (uint16_t)(value[0] * 16 + value[r]));
     keep_menu_colours();
     menu_save();
     apply_menu_colours();

@@ -91,8 +91,8 @@ TEST_F(ColoursTest, MonochromeSet) {
                   0);
         EXPECT_EQ(label, 0x70);
         MenuFile saved = read_menu(file("VAKO0000.VKO"));
-        EXPECT_EQ(saved.frame_colour, 0x57);
-        EXPECT_EQ(saved.item_colour, 0x5F);
+        EXPECT_EQ(+saved.frame_colour, 0x57);
+        EXPECT_EQ(+saved.item_colour, 0x5F);
     }
 }
 
@@ -109,10 +109,10 @@ TEST_F(ColoursTest, DialogBoundsAndEnter) {
     keys += "key Tab\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left\nsnap dialog\nkey Enter\nkey AltX\n";
     ASSERT_EQ(run(keys), 0);
     MenuFile saved = read_menu(file("VAKO0000.VKO"));
-    EXPECT_EQ(saved.frame_colour, 0x7F);
-    EXPECT_EQ(saved.topline_colour, 0x70);
-    EXPECT_EQ(saved.heading_colour, 0x7A);
-    EXPECT_EQ(saved.item_colour, 0x7E);
+    EXPECT_EQ(+saved.frame_colour, 0x7F);
+    EXPECT_EQ(+saved.topline_colour, 0x70);
+    EXPECT_EQ(+saved.heading_colour, 0x7A);
+    EXPECT_EQ(+saved.item_colour, 0x7E);
     // The marker stands under the chosen swatch of the items row.
     const SimSnap& d = snap("dialog");
     EXPECT_EQ(row(d, 20)[36], 0x18);
@@ -136,7 +136,7 @@ TEST_F(ColoursTest, NewSubmenusTakeTheChosenColours) {
         put_menu("VAKO0000.VKO", m);
         std::string before = file("VAKO0000.VKO");
         ASSERT_EQ(run(std::string(c.keys) + "type d\nkey AltX\n"), 0);
-        EXPECT_EQ(read_menu(file("VAKO0001.VKO")).frame_colour, c.frame);
+        EXPECT_EQ(+read_menu(file("VAKO0001.VKO")).frame_colour, c.frame);
         if (c.frame == 0x57) EXPECT_EQ(file("VAKO0000.VKO"), before);
     }
 }
@@ -153,5 +153,5 @@ TEST_F(ColoursTest, SetUpAgainAfterACommandRunHere) {
     ASSERT_EQ(run("key F9\nkey x\nsnap menu\nkey F5\nsnap colours\nkey Esc\ntype d\nkey AltX\n"), 0);
     EXPECT_EQ(attr(snap("menu"), 1, 1), 0x07);
     EXPECT_EQ(attr(snap("colours"), 20, 4), 0x78);
-    EXPECT_EQ(read_menu(file("VAKO0001.VKO")).frame_colour, 0x57);
+    EXPECT_EQ(+read_menu(file("VAKO0001.VKO")).frame_colour, 0x57);
 }

@@ -15,14 +15,14 @@ TEST_F(LauncherTest, ItemRunsThroughTheLauncher) {
     put_menu("VAKO0000.VKO", m);
     ASSERT_EQ(run("type C\n"), 0);
 
-    EXPECT_EQ(block_out.current_item, 2);
+    EXPECT_EQ(+block_out.current_item, 2);
     EXPECT_EQ(block_out.drive, 2);
     EXPECT_STREQ(block_out.directory, "\\TEKST");
     EXPECT_EQ(block_out.tail_length, 6);
     const uint8_t* raw = reinterpret_cast<const uint8_t*>(&block_out);
     EXPECT_EQ(std::string((const char*)raw + 81, 7), std::string(" /C wp\n"));
     EXPECT_EQ(raw[87], 0x0A);
-    EXPECT_EQ(block_out.wait_for_key, 1);
+    EXPECT_EQ(+block_out.wait_for_key, 1);
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
     // Nothing is written on the cleared screen after an item.
     EXPECT_EQ(screen_row(1), std::string(80, ' '));
@@ -95,7 +95,7 @@ TEST_F(LauncherTest, OverlongTailLengthKeepsTheTerminatorInTheField) {
     EXPECT_EQ(length, 54);
     EXPECT_EQ(block_out.tail_length, 54);
     EXPECT_EQ(block_out.command_tail[54], '\n');
-    EXPECT_EQ(block_out.wait_for_key, 0);  // the byte after the field is untouched
+    EXPECT_EQ(+block_out.wait_for_key, 0);  // the byte after the field is untouched
 }
 
 TEST_F(LauncherTest, LeavingByQuitAndShell) {
@@ -120,7 +120,7 @@ TEST_F(LauncherTest, LeavingByQuitAndShell) {
         EXPECT_EQ(std::string(block_out.command_tail, c.tail_length + 1), c.tail);
         EXPECT_STREQ(block_out.directory, "\\");
         EXPECT_EQ(block_out.drive, 2);
-        EXPECT_EQ(block_out.wait_for_key, c.wait);
+        EXPECT_EQ(+block_out.wait_for_key, c.wait);
         std::string first = cp865(c.line1);
         EXPECT_EQ(screen_row(1).substr(0, first.size()), first);
         std::string second = cp865(c.line2);
@@ -161,5 +161,5 @@ TEST_F(LauncherTest, LauncherErrorIsReportedOnceAndCleared) {
     // Enter does not close it, Esc does; a redrawn menu does not show it again.
     EXPECT_EQ(row(snap("after"), 7)[12], ' ');
     EXPECT_EQ(row(snap("again"), 7)[12], ' ');
-    EXPECT_EQ(block_out.launcher_error, 0);
+    EXPECT_EQ(+block_out.launcher_error, 0);
 }

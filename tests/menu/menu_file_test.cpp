@@ -68,7 +68,7 @@ TEST_F(MenuFileTest, OlderLayoutsAreConvertedAndLeftOnDisk) {
         EXPECT_EQ(row(s, 12).substr(2, 14), "C -  Regneark ");
         EXPECT_EQ(row(s, 14).substr(2, 11), "D -  Spill ");
         EXPECT_EQ(attr(s, 1, 1), 0x17);
-        EXPECT_EQ(block_out.wait_for_key, 0);
+        EXPECT_EQ(+block_out.wait_for_key, 0);
         EXPECT_EQ(std::string(block_out.command_tail, 9), " /C calc\n");
         EXPECT_STREQ(block_out.directory, "\\CALC");
         EXPECT_EQ(block_out.drive, 3);
@@ -102,7 +102,7 @@ TEST_F(MenuFileTest, ReadOnlyFileIsSavedAndStaysWritable) {
     ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nkey AltX\n"), 0);
     MenuFile saved;
     std::memcpy(&saved, file("VAKO0000.VKO").data(), sizeof saved);
-    EXPECT_EQ(saved.frame_colour, 0x67);
+    EXPECT_EQ(+saved.frame_colour, 0x67);
     struct stat st;
     ASSERT_EQ(stat((dir / "VAKO0000.VKO").c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IWUSR);
@@ -176,7 +176,7 @@ TEST_F(MenuFileTest, UnsafeSubmenuNameInAMenuFileIsRefused) {
     EXPECT_NE(row(snap("box"), 7).find(cp865("Ugyldig navn på menyfil")), std::string::npos);
     EXPECT_EQ(row(snap("menu"), 8).substr(2, 8), "A -  Ut ");
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
-    EXPECT_EQ(block_out.current_item, 1);
+    EXPECT_EQ(+block_out.current_item, 1);
     EXPECT_EQ(files(), "VAKO0000.VKO");
     EXPECT_EQ(file("VAKO0000.VKO"), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(root), {}), 1);

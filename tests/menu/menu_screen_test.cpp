@@ -37,7 +37,7 @@ TEST_F(MenuScreenTest, KeyTable) {
         block = launcher_block();
         block.current_item = c.start;
         ASSERT_EQ(run(std::string(c.keys) + "\nkey AltX\n"), 0);
-        EXPECT_EQ(block_out.current_item, c.end);
+        EXPECT_EQ(+block_out.current_item, c.end);
         EXPECT_EQ(block_out.tail_length, 0);
     }
 }
@@ -86,7 +86,7 @@ TEST_F(MenuScreenTest, SubmenusAndTheWayBack) {
     EXPECT_EQ(std::string(built.heading), cp865("BLåBæR"));
     EXPECT_EQ(row(snap("home"), 5).substr(31, 19), " H O V E D M E N Y ");
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
-    EXPECT_EQ(block_out.current_item, 0);
+    EXPECT_EQ(+block_out.current_item, 0);
 
     // Three levels down, Esc brings the main menu with the bar on A.
     put_menu("VAKO0001.VKO", sub);
@@ -97,7 +97,7 @@ TEST_F(MenuScreenTest, SubmenusAndTheWayBack) {
     ASSERT_EQ(run("type d\ntype b\ntype f\nkey Esc\nkey AltX\n"), 0);
     EXPECT_TRUE(exists("VAKO0004.VKO"));
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
-    EXPECT_EQ(block_out.current_item, 0);
+    EXPECT_EQ(+block_out.current_item, 0);
 }
 
 TEST_F(MenuScreenTest, SameMenuAndItemComeBackAfterACommand) {
