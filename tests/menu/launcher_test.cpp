@@ -55,7 +55,7 @@ TEST_F(LauncherTest, SignatureIsCheckedToTheEleventhByte) {
         if (c.byte >= 0) block.signature[c.byte] = c.value;
         CommBlock lent = block;
         EXPECT_EQ(run("key AltX\n"), 255);
-        EXPECT_EQ(screen_row(1).substr(0, 27), cp865("Menyen må startes med VAKO."));
+        EXPECT_EQ(screen_row(1).substr(0, 27), cp865("Menyen m\u00e5 startes med VAKO."));
         EXPECT_EQ(files(), "");
         if (!no_block) EXPECT_EQ(std::memcmp(&block_out, &lent, sizeof lent), 0);
     }
@@ -107,9 +107,9 @@ TEST_F(LauncherTest, LeavingByQuitAndShell) {
         const char* line1;
         const char* line2;
     } cases[] = {
-        {"AltX", 0, "\n", 1, "Skriv VAKO og trykk <Return> for å",
-         "starte menyen igjen hvis det er ønskelig."},
-        {"F10", 1, " \n", 0, "Skriv EXIT og trykk <Return> for å", "komme tilbake til menyen. . ."},
+        {"AltX", 0, "\n", 1, "Skriv VAKO og trykk <Return> for \u00e5",
+         "starte menyen igjen hvis det er \u00f8nskelig."},
+        {"F10", 1, " \n", 0, "Skriv EXIT og trykk <Return> for \u00e5", "komme tilbake til menyen. . ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -138,7 +138,7 @@ TEST_F(LauncherTest, KeyPromptStandsBelowTheLastOutput) {
     ASSERT_EQ(run("snap prompt\nkey x\nkey AltX\n"), 0);
     const SimSnap& s = snap("prompt");
     EXPECT_EQ(row(s, 11), std::string(80, 'o'));
-    std::string prompt = cp865("  Trykk en tast for å returnere til menyen ");
+    std::string prompt = cp865("  Trykk en tast for \u00e5 returnere til menyen ");
     EXPECT_EQ(row(s, 25), prompt + std::string(80 - prompt.size(), ' '));
     EXPECT_EQ(attr(s, 1, 25), 0x4E);
     EXPECT_EQ(attr(s, 80, 25), 0x4E);
@@ -154,7 +154,7 @@ TEST_F(LauncherTest, LauncherErrorIsReportedOnceAndCleared) {
     EXPECT_EQ(box.cells[2 * (7 * 80 + 9)], 0xC8);
     EXPECT_EQ(box.cells[2 * (7 * 80 + 70)], 0xBC);
     EXPECT_EQ(row(box, 6).substr(37, 6), " Feil ");
-    std::string text = cp865("Feil under forsøk på oppstart av COMMAND.COM.  Trykk ESC");
+    std::string text = cp865("Feil under fors\u00f8k p\u00e5 oppstart av COMMAND.COM.  Trykk ESC");
     EXPECT_EQ(row(box, 7).substr(12, text.size()), text);
     EXPECT_EQ(attr(box, 10, 6), 0x4E);
     EXPECT_EQ(attr(box, 20, 7), 0x4F);

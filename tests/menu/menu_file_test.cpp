@@ -117,7 +117,7 @@ TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
         long after;
         const char* message;
     } cases[] = {{FileOp::write, 100, "Feil under skriving av menyfil"},
-                 {FileOp::create, 0, "Kunne ikke åpne menyfil for skriving"},
+                 {FileOp::create, 0, "Kunne ikke \u00e5pne menyfil for skriving"},
                  {FileOp::close, 0, "Feil under skriving av menyfil"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -158,7 +158,7 @@ TEST_F(MenuFileTest, UnsafeNameInTheBlockTouchesNoFile) {
         std::memset(block.menu_file, 0, sizeof block.menu_file);
         std::strcpy(block.menu_file, name);
         ASSERT_EQ(run("snap box\nkey Esc\nkey F5\nkey Right\nkey Enter\nsnap save\nkey Esc\nkey AltX\n"), 0);
-        std::string text = cp865("Ugyldig navn på menyfil.  Trykk ESC");
+        std::string text = cp865("Ugyldig navn p\u00e5 menyfil.  Trykk ESC");
         EXPECT_NE(row(snap("box"), 7).find(text), std::string::npos);
         EXPECT_NE(row(snap("save"), 7).find(text), std::string::npos);
         EXPECT_EQ(files(), "");
@@ -173,7 +173,7 @@ TEST_F(MenuFileTest, UnsafeSubmenuNameInAMenuFileIsRefused) {
     put_menu("VAKO0000.VKO", m);
     std::string before = file("VAKO0000.VKO");
     ASSERT_EQ(run("type a\nsnap box\nkey Esc\ntype b\nkey Esc\nsnap menu\nkey AltX\n"), 0);
-    EXPECT_NE(row(snap("box"), 7).find(cp865("Ugyldig navn på menyfil")), std::string::npos);
+    EXPECT_NE(row(snap("box"), 7).find(cp865("Ugyldig navn p\u00e5 menyfil")), std::string::npos);
     EXPECT_EQ(row(snap("menu"), 8).substr(2, 8), "A -  Ut ");
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
     EXPECT_EQ(+block_out.current_item, 1);

@@ -68,7 +68,7 @@ TEST_F(MenuScreenTest, BlackItemBackgroundHighlightsInGrey) {
 TEST_F(MenuScreenTest, SubmenusAndTheWayBack) {
     MenuFile m = empty_menu();
     set_submenu(&m, 3, "Spill og moro", "VAKO0001.VKO");
-    set_submenu(&m, 4, cp865("blåbær").c_str(), "VAKO0002.VKO");
+    set_submenu(&m, 4, cp865("bl\u00e5b\u00e6r").c_str(), "VAKO0002.VKO");
     put_menu("VAKO0000.VKO", m);
     // D opens a missing submenu, which is built from the item's text; inside
     // it, its own item B leads one level further; Esc goes straight home.
@@ -83,7 +83,7 @@ TEST_F(MenuScreenTest, SubmenusAndTheWayBack) {
     std::memcpy(&built, file("VAKO0001.VKO").data(), sizeof built);
     EXPECT_STREQ(built.heading, "SPILL OG MORO");
     std::memcpy(&built, file("VAKO0002.VKO").data(), sizeof built);
-    EXPECT_EQ(std::string(built.heading), cp865("BLåBæR"));
+    EXPECT_EQ(std::string(built.heading), cp865("BL\u00e5B\u00e6R"));
     EXPECT_EQ(row(snap("home"), 5).substr(31, 19), " H O V E D M E N Y ");
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
     EXPECT_EQ(+block_out.current_item, 0);

@@ -17,7 +17,7 @@ TEST_F(RunTest, MemoryReportByDosVersion) {
         if (c.runs_mem) {
             ASSERT_EQ(pc->commands.size(), 1u);
             EXPECT_EQ(pc->commands[0], "mem /c | more");
-            EXPECT_EQ(row(s, 1).substr(0, 24), cp865("Utfører: \"mem /c | more\""));
+            EXPECT_EQ(row(s, 1).substr(0, 24), cp865("Utf\u00f8rer: \"mem /c | more\""));
         } else {
             EXPECT_TRUE(pc->commands.empty());
             EXPECT_NE(row(s, 5).find(" MINNEOVERSIKT "), std::string::npos);
