@@ -114,18 +114,20 @@ TEST_F(MenuFileTest, ReadOnlyFileIsSavedAndStaysWritable) {
 TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
     struct Case {
         FileOp op;
+        const char* name;  // of the file whose operation fails; empty: any
         long after;
         const char* message;
-    } cases[] = {{FileOp::write, 100, "Feil under skriving av menyfil"},
-                 {FileOp::create, 0, "Kunne ikke \u00e5pne menyfil for skriving"},
-                 {FileOp::close, 0, "Feil under skriving av menyfil"}};
+    } cases[] = {{FileOp::write, "", 100, "Feil under skriving av menyfil"},
+                 {FileOp::create, "", 0, "Kunne ikke \u00e5pne menyfil for skriving"},
+                 {FileOp::close, "", 0, "Feil under skriving av menyfil"},
+                 {FileOp::remove, "VAKO0000.VKO", 0, "Kunne ikke \u00e5pne menyfil for skriving"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         MenuFile m = empty_menu();
         set_item(&m, 4, "Beholdes");
         put_menu("VAKO0000.VKO", m);
         std::string old = file("VAKO0000.VKO");
-        before_run = [&](SimPc& pc) { pc.faults.push_back(FileFault{c.op, "", c.after, -1}); };
+        before_run = [&](SimPc& pc) { pc.faults.push_back(FileFault{c.op, c.name, c.after, -1}); };
         ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nsnap box\nkey Esc\nkey AltX\n"), 0);
         EXPECT_NE(row(snap("box"), 7).find(cp865(c.message)), std::string::npos);
         EXPECT_EQ(file("VAKO0000.VKO"), old);
