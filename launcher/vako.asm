@@ -1,0 +1,254 @@
+; VAKO.COM, the launcher the user types VAKO to start. It lends the menu
+; program VAKOMAIN.EXE a 138-byte CommBlock (its far address at 0040:00F0),
+; starts it, and when the menu program hands back a command, runs that through
+; the command interpreter with the menu program out of memory, then starts the
+; menu program again. It stays resident only with what that loop needs.
+;
+; Bytes 5..87 of this file are the LauncherConfig that VAKOINST rewrites:
+; the drive (0 = A:) and directory of VAKOMAIN.EXE, and the command
+; interpreter's full path, each text NUL-padded to 41 bytes.
+;
+; Runs on any DOS from 2.0 on and on an 8086 (the menu program needs a 386).
+
+        bits    16
+        cpu     8086
+        org     100h
+
+; The CommBlock lives in the unused end of our own PSP (the FCBs and the
+; command tail, which DOS fills only from our own command line), and beside
+; it the few words the loop keeps.
+BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
+; And over the jump and the menu program's drive and directory, which only
+; init reads: the blank FCBs (drive 0, a name of blanks) given to children.
+BLANK_FCB       equ     100h            ; 20 bytes, to 113h
+EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
+NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
+SAVED_SP        equ     0F6h            ; our stack across EXEC
+START_DRIVE     equ     0F8h            ; the drive the user started from
+OLD_POINTER     equ     0FAh            ; what 0040:00F0 held before, 4 bytes
+
+; CommBlock fields
+CB_ERROR        equ     24              ; launcher_error
+CB_DRIVE        equ     28
+CB_DIRECTORY    equ     29              ; 51 bytes
+CB_TAIL_LENGTH  equ     80
+CB_TAIL         equ     81              ; 55 bytes
+BLOCK_SIZE      equ     138
+TAIL_MAX        equ     54
+DIRECTORY_SIZE  equ     51
+
+STACK_SIZE      equ     128
+
+; ---- bytes 0 to 4: the jump over the settings ----------------------------
+        jmp     init
+        times   5 - ($ - $$) db 0
+
+; ---- bytes 5 to 87: LauncherConfig, as shipped ---------------------------
+config_drive:   db      2                       ; C:
+config_directory:
+        db      "\VAKO"
+        times   41 - ($ - config_directory) db 0
+config_interpreter:
+        db      "C:\COMMAND.COM"
+        times   41 - ($ - config_interpreter) db 0
+        ; Ends the command interpreter's path when its field lacks a NUL.
+        db      0
+
+%if config_drive - $$ != 5 || $ - $$ != 89
+%error "LauncherConfig must sit at bytes 5 to 87"
+%endif
+
+; ---- the resident loop ----------------------------------------------------
+; init ends here: DOS shrinks our memory (AH=4Ah) while the code that runs
+; next is already in the part that stays.
+shrink_and_loop:
+        int     21h
+menu_loop:
+        mov     sp, stack_top
+        ; Back to where the user typed VAKO: the menu files and vako.cfg are
+        ; there, and the menu program opens them by bare name.
+        mov     dl, [START_DRIVE]
+        mov     si, start_directory
+        call    change_directory
+        mov     dx, menu_path
+        mov     word [EXEC_BLOCK + 2], NO_TAIL
+        call    exec
+        jc      quit                    ; the menu program cannot be started
+        mov     ah, 4Dh
+        int     21h
+        test    ax, ax                  ; a normal end with exit code 0 only;
+        jnz     quit                    ; 255 leaves its message on screen
+        mov     bx, BLOCK
+        mov     cl, [bx + CB_TAIL_LENGTH]
+        test    cl, cl                  ; an empty tail: the user quit
+        jz      quit
+        cmp     cl, TAIL_MAX
+        jbe     .length_ok
+        mov     cl, TAIL_MAX
+.length_ok:
+        mov     [bx + CB_TAIL_LENGTH], cl
+        ; DOS wants length byte, text, CR: the CR goes where the menu
+        ; program put its line feed.
+        xor     ch, ch
+        mov     di, cx
+        mov     byte [bx + CB_TAIL + di], 0Dh
+        ; The command's drive and directory; a directory without its NUL is
+        ; read to the end of its field.
+        mov     byte [bx + CB_DIRECTORY + DIRECTORY_SIZE - 1], 0
+        mov     dl, [bx + CB_DRIVE]
+        lea     si, [bx + CB_DIRECTORY]
+        call    change_directory
+        mov     dx, config_interpreter
+        mov     word [EXEC_BLOCK + 2], BLOCK + CB_TAIL_LENGTH
+        call    exec
+        jnc     menu_loop
+        mov     word [BLOCK + CB_ERROR], 1
+        jmp     menu_loop
+
+; Makes drive DL (0 = A:) current, then directory DS:SI on it. Failures are
+; not reported: the command then runs where DOS left it.
+change_directory:
+        mov     ah, 0Eh
+        int     21h
+        mov     dx, si
+        mov     ah, 3Bh
+        int     21h
+        ret
+
+; Runs the program at DS:DX with the parameter block at EXEC_BLOCK; CF set
+; when DOS could not start it.
+exec:
+        mov     bx, EXEC_BLOCK
+        mov     [SAVED_SP], sp
+        mov     ax, 4B00h
+        int     21h
+        ; DOS 2 returns with every register but CS:IP lost. MOV does not
+        ; change the carry flag.
+        mov     bx, cs
+        cli
+        mov     ss, bx
+        mov     sp, [cs:SAVED_SP]
+        sti
+        mov     ds, bx
+        mov     es, bx
+        cld
+        ret
+
+quit:
+        ; The user's drive and directory back.
+        mov     dl, [START_DRIVE]
+        mov     si, start_directory
+        call    change_directory
+        ; The block goes out of use: a menu program started later must not
+        ; find a signature in freed memory. 0040:00F0 gets its old value.
+        mov     byte [BLOCK], 0
+        mov     ax, 40h
+        mov     es, ax
+        mov     si, OLD_POINTER
+        mov     di, 0F0h
+        movsw
+        movsw
+        mov     ax, 4C00h
+        int     21h
+
+; ---- resident data, filled by init ---------------------------------------
+; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
+menu_path:
+        times   2 + 41 + 1 + 12 + 1 db 0
+; "\" and what DOS reports as the current directory (at most 64 bytes)
+start_directory:
+        times   1 + 64 db 0
+
+; ---- start-up, given back to DOS once the loop runs ----------------------
+; The loop's stack lies over this code: init keeps the stack DOS gave a .COM
+; program (the top of its segment), and the loop sets its own when it starts.
+init:
+stack_top       equ     init + STACK_SIZE
+RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
+
+        cld
+        ; Where the user typed VAKO.
+        mov     ah, 19h
+        int     21h
+        mov     [START_DRIVE], al
+        mov     byte [start_directory], '\'
+        mov     si, start_directory + 1
+        xor     dl, dl
+        mov     ah, 47h
+        int     21h
+        ; The menu program's path: letter, ":", directory (to the end of its
+        ; field), a "\" unless it ends in one, "VAKOMAIN.EXE".
+        mov     di, menu_path
+        mov     al, [config_drive]
+        add     al, 'A'
+        stosb
+        mov     al, ':'
+        stosb
+        mov     si, config_directory
+        mov     cx, 41
+.copy_directory:
+        lodsb
+        test    al, al
+        jz      .directory_done
+        stosb
+        loop    .copy_directory
+.directory_done:
+        cmp     byte [di - 1], '\'
+        je      .add_name
+        mov     al, '\'
+        stosb
+.add_name:
+        mov     si, menu_name
+        mov     cx, menu_name_end - menu_name
+        rep     movsb
+        ; The blank FCBs, now that the directory has been read.
+        mov     di, BLANK_FCB
+        xor     al, al
+        stosb
+        mov     al, ' '
+        mov     cx, 11
+        rep     stosb
+        xor     al, al
+        mov     cl, 8
+        rep     stosb
+        ; A fresh CommBlock: signature, the main menu, zeros (and our words
+        ; after it).
+        mov     di, BLOCK
+        xor     ax, ax
+        mov     cx, (100h - BLOCK) / 2
+        rep     stosw
+        mov     di, BLOCK
+        mov     si, fresh_block
+        mov     cx, fresh_block_end - fresh_block
+        rep     movsb
+        ; EXEC parameters: a copy of our environment, the tail, the FCBs.
+        mov     [EXEC_BLOCK + 4], cs
+        mov     word [EXEC_BLOCK + 6], BLANK_FCB
+        mov     [EXEC_BLOCK + 8], cs
+        mov     word [EXEC_BLOCK + 10], BLANK_FCB
+        mov     [EXEC_BLOCK + 12], cs
+        mov     byte [NO_TAIL + 1], 0Dh
+        ; The block's far address at 0040:00F0, the old one kept.
+        mov     ax, 40h
+        mov     es, ax
+        mov     ax, [es:0F0h]
+        mov     [OLD_POINTER], ax
+        mov     ax, [es:0F2h]
+        mov     [OLD_POINTER + 2], ax
+        mov     word [es:0F0h], BLOCK
+        mov     [es:0F2h], cs
+        push    cs
+        pop     es
+        ; Keep the PSP, the loop, its data and stack; the environment stays,
+        ; the children get a copy of it.
+        mov     bx, RESIDENT_PARAGRAPHS
+        mov     ah, 4Ah
+        jmp     shrink_and_loop
+
+menu_name:
+        db      "VAKOMAIN.EXE", 0
+menu_name_end:
+fresh_block:
+        db      "VAKOLINE  ", 0         ; signature, all 11 bytes compared
+        db      "VAKO0000.VKO", 0       ; the main menu
+fresh_block_end:
