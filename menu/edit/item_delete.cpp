@@ -4,10 +4,9 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/edit/colours.h"
+#include "menu/edit/dialog_text.h"
 #include "menu/edit/item_editor.h"
 #include "rt/text.h"
-#include "screen/fields.h"
-#include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 #include "screen/windows.h"
@@ -31,29 +30,19 @@ void delete_item() {
     if (comm.current_item < 0 || comm.current_item > 13) return;
     MenuItem& item = menu.items[comm.current_item];
     if (item.text[0] == 0) return;
-    int16_t opened;
-    if (item.is_submenu) {
-        if (menu_has_submenus(item.submenu_file)) {
-            show_error_box(txt_delete_has_submenus);
-            return;
-        }
-        opened = win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr,
-                          txt_verify_title, FRAME_DOUBLE);
-        if (opened) {
-            goto_xy(1, 2);
-            print_centred_ln(txt_delete_is_submenu);
-        }
-    } else {
-        opened = win_open(20, 9, 61, 13, error_fill_attr, error_frame_attr,
-                          txt_verify_title, FRAME_DOUBLE);
-        if (opened) goto_xy(1, 2);
+    if (item.is_submenu && menu_has_submenus(item.submenu_file)) {
+        show_error_box(txt_delete_has_submenus);
+        return;
     }
+    int16_t opened = item.is_submenu
+                         ? win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr,
+                                    txt_verify_title, FRAME_DOUBLE)
+                         : win_open(20, 9, 61, 13, error_fill_attr, error_frame_attr,
+                                    txt_verify_title, FRAME_DOUBLE);
     if (!opened) return;
-    print_centred(txt_delete_ask);
-    goto_xy(where_x() - 2, where_y());
-    int16_t answer = 0;
-    int16_t key = edit_yes_no(&answer, input_attr, error_fill_attr);
-    if (key != KEY_ESC && answer) {
+    goto_xy(1, 2);
+    if (item.is_submenu) print_centred_ln("%s", txt_delete_is_submenu);
+    if (ask_yes_no(txt_delete_ask)) {
         empty_item(item);
         menu_save();
     }

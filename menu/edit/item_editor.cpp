@@ -6,6 +6,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/edit/colours.h"
+#include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"
 #include "rt/text.h"
 #include "screen/fields.h"
@@ -29,14 +30,6 @@ struct WorkItem {
 enum : int16_t { FIELD_TEXT, FIELD_SUBMENU, FIELD_DIRECTORY, FIELD_COMMAND, FIELD_WAIT,
                  FIELD_PAST_LAST };
 
-const char* yes_no(int16_t flag) { return flag ? txt_edit_yes : txt_edit_no; }
-
-void put_at(int16_t x, int16_t y, int16_t attr, const char* text) {
-    set_attr(attr);
-    goto_xy(x, y);
-    scr_puts(text);
-}
-
 void draw_fields(const WorkItem& w, int16_t label) {
     put_at(23, 2, label, "[");
     set_attr(dialog_fill_attr);
@@ -44,7 +37,7 @@ void draw_fields(const WorkItem& w, int16_t label) {
     scr_printf("%-30.30s", w.text);
     put_at(54, 2, label, "]");
     put_at(28, 4, label, "[");
-    put_at(29, 4, dialog_fill_attr, yes_no(w.is_submenu));
+    put_at(29, 4, dialog_fill_attr, yes_no_text(w.is_submenu));
     put_at(32, 4, label, "]");
     if (w.is_submenu) {
         // A submenu item has no directory, command or wait to show.
@@ -64,7 +57,7 @@ void draw_fields(const WorkItem& w, int16_t label) {
     scr_printf("%-45.45s", w.command);
     put_at(69, 8, label, "]");
     put_at(3, 10, label, txt_edit_wait);
-    put_at(24, 10, dialog_fill_attr, yes_no(w.wait));
+    put_at(24, 10, dialog_fill_attr, yes_no_text(w.wait));
     put_at(27, 10, label, "]");
 }
 
@@ -74,13 +67,10 @@ int16_t confirm_turning_back() {
                   FRAME_DOUBLE))
         return 0;
     goto_xy(1, 2);
-    print_centred_ln(txt_verify_submenu_gone);
-    print_centred(txt_verify_continue);
-    goto_xy(where_x() - 2, where_y());
-    int16_t answer = 0;
-    int16_t key = edit_yes_no(&answer, input_attr, error_fill_attr);
+    print_centred_ln("%s", txt_verify_submenu_gone);
+    int16_t yes = ask_yes_no(txt_verify_continue);
     win_close();
-    return key != KEY_ESC && answer;
+    return yes;
 }
 
 // What a change of the submenu flag brings with it.

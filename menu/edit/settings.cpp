@@ -5,6 +5,7 @@
 #include "menu/core/menu_screen.h"
 #include "menu/core/safe_save.h"
 #include "menu/edit/colours.h"
+#include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
 #include "rt/format.h"
@@ -34,12 +35,6 @@ void set_defaults() {
     text_to_field(settings.blank_text[1], SLOT_SIZE, txt_blank_line_2);
     text_to_field(settings.blank_text[2], SLOT_SIZE, txt_blank_line_3);
     idle_seconds = 0;
-}
-
-void put_at(int16_t x, int16_t y, int16_t attr, const char* text) {
-    set_attr(attr);
-    goto_xy(x, y);
-    scr_puts(text);
 }
 
 void draw_values(int16_t label) {

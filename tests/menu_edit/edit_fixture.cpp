@@ -13,6 +13,7 @@
 #include "menu/core/menu_screen.h"
 #include "menu/core/vakomain.h"
 #include "menu/edit/colours.h"
+#include "tests/menu/menu_run.h"
 #include "screen/video.h"
 
 namespace {
@@ -38,29 +39,20 @@ std::string snap_line(const SimSnap& s, int y) {
 }  // namespace
 
 MenuFile blank_menu(const std::string& heading) {
-    MenuFile m;
-    std::memset(&m, 0, sizeof m);
-    copy_text(m.header_text, sizeof m.header_text, "Datafil for VAKOLINE.\r\n\x1a");
-    m.format_word = 369;
+    MenuFile m = empty_menu();
     copy_text(m.heading, sizeof m.heading, heading);
-    m.frame_colour = 0x57;
-    m.item_colour = 0x5F;
-    m.heading_colour = 0x5A;
-    m.topline_colour = 0x5E;
-    for (int i = 0; i < 14; i++) m.items[i].letter = (char)('A' + i);
     return m;
 }
 
 void set_item(MenuFile& menu, int index, const std::string& text,
               const std::string& directory, const std::string& command, int wait,
               const std::string& submenu_file) {
-    MenuItem& item = menu.items[index];
-    copy_text(item.text, sizeof item.text, text);
-    copy_text(item.directory, sizeof item.directory, directory);
-    copy_text(item.command, sizeof item.command, command);
-    copy_text(item.submenu_file, sizeof item.submenu_file, submenu_file);
-    item.is_submenu = submenu_file.empty() ? 0 : 1;
-    item.wait = (int16_t)wait;
+    ::set_item(&menu, index, text.c_str(), directory.c_str(), command.c_str(), (int16_t)wait);
+    if (!submenu_file.empty()) {
+        menu.items[index].is_submenu = 1;
+        copy_text(menu.items[index].submenu_file, sizeof menu.items[index].submenu_file,
+                  submenu_file);
+    }
 }
 
 void EditTest::SetUp() {
@@ -136,9 +128,7 @@ void EditTest::write_settings(const Settings& settings) const {
 int EditTest::run(const std::string& script, std::function<void()> body) {
     pc.reset(new SimPc(options));
     if (before_run) before_run(*pc);
-    CommBlock block;
-    std::memset(&block, 0, sizeof block);
-    std::memcpy(block.signature, "VAKOLINE  ", 11);
+    CommBlock block = launcher_block();
     copy_text(block.menu_file, sizeof block.menu_file, menu_file);
     block.current_item = (int16_t)current_item;
     pc->set_block((const uint8_t*)&block);

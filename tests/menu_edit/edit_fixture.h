@@ -12,9 +12,11 @@
 #include "menu/edit/settings.h"
 #include "pc/sim/sim.h"
 
-// A menu as the program builds it: header, format word, letters, default colours.
+// A menu as the program builds it (header, format word, letters, default
+// colours) with this heading.
 MenuFile blank_menu(const std::string& heading);
-// A plain item, or a submenu item when submenu_file is not empty.
+// A plain item, or a submenu item when submenu_file is not empty; a submenu
+// item keeps its directory, command and wait as well.
 void set_item(MenuFile& menu, int index, const std::string& text,
               const std::string& directory = "", const std::string& command = "",
               int wait = 0, const std::string& submenu_file = "");

@@ -58,20 +58,20 @@ TEST_F(ItemEditorTest, YesOnPlainItemWritesNewSubmenuFileAndThenTheMenu) {
     ASSERT_TRUE(exists("VAKO0002.VKO"));  // 0 and 1 are taken
     MenuFile sub = read_menu("VAKO0002.VKO");
     EXPECT_EQ(TEXT(sub.heading), "S P I L L");
-    EXPECT_EQ(sub.format_word, 369);
-    EXPECT_EQ(sub.item_colour, main.item_colour);
+    EXPECT_EQ(+sub.format_word, 369);
+    EXPECT_EQ(+sub.item_colour, +main.item_colour);
     for (int i = 0; i < 14; i++) {
         EXPECT_EQ(sub.items[i].letter, 'A' + i);
         EXPECT_EQ(sub.items[i].text[0], 0);
     }
     MenuFile saved = read_menu("VAKO0000.VKO");
     const MenuItem& a = saved.items[0];
-    EXPECT_EQ(a.is_submenu, 1);
+    EXPECT_EQ(+a.is_submenu, 1);
     EXPECT_EQ(TEXT(a.submenu_file), "VAKO0002.VKO");
     // Kept for the day the item is turned back.
     EXPECT_EQ(TEXT(a.directory), "C:\\SPILL");
     EXPECT_EQ(TEXT(a.command), "spill.exe");
-    EXPECT_EQ(a.wait, 1);
+    EXPECT_EQ(+a.wait, 1);
     // The menu on screen is back in the image and the block.
     EXPECT_EQ(TEXT(menu.heading), "HOVEDMENY");
     EXPECT_EQ(TEXT(comm.menu_file), "VAKO0000.VKO");
@@ -108,8 +108,8 @@ TEST_F(ItemEditorTest, NewSubmenuAfterVideoSetUpGetsDefaultColoursMenuKeepsItsOw
         edit_item();
     }), 0);
     MenuFile sub = read_menu("VAKO0002.VKO");
-    EXPECT_EQ(sub.frame_colour, 0x57);
-    EXPECT_EQ(sub.item_colour, 0x5F);
+    EXPECT_EQ(+sub.frame_colour, 0x57);
+    EXPECT_EQ(+sub.item_colour, 0x5F);
     EXPECT_EQ(item_attr, 0x1F);
     EXPECT_EQ(frame_attr, 0x17);
 }
@@ -146,8 +146,8 @@ TEST_F(ItemEditorTest, FieldsAreStoredWithTheDirectoryTidied) {
         EXPECT_EQ(TEXT(a.text), "Moro");
         EXPECT_EQ(TEXT(a.directory), c.stored) << c.typed;
         EXPECT_EQ(TEXT(a.command), "go.bat");
-        EXPECT_EQ(a.wait, 0);
-        EXPECT_EQ(a.is_submenu, 0);
+        EXPECT_EQ(+a.wait, 0);
+        EXPECT_EQ(+a.is_submenu, 0);
     }
 }
 
@@ -160,7 +160,7 @@ TEST_F(ItemEditorTest, TurningSubmenuBackAsksAndKeepsItUnlessYes) {
         EXPECT_NE(snap_row("question", 12).find("Fortsette?"), std::string::npos);
         EXPECT_TRUE(exists("VAKO0001.VKO")) << answer;
         const MenuItem& b = read_menu("VAKO0000.VKO").items[1];
-        EXPECT_EQ(b.is_submenu, 1) << answer;
+        EXPECT_EQ(+b.is_submenu, 1) << answer;
         EXPECT_EQ(TEXT(b.submenu_file), "VAKO0001.VKO") << answer;
     }
 }
@@ -173,11 +173,11 @@ TEST_F(ItemEditorTest, YesTurnsSubmenuBackDeletesItsFileAndShowsTheOldCommand) {
     EXPECT_EQ(snap_row("fields", 16).substr(7, 25), "Vent p\x86 tast?       [Ja ]");
     EXPECT_FALSE(exists("VAKO0001.VKO"));
     const MenuItem& b = read_menu("VAKO0000.VKO").items[1];
-    EXPECT_EQ(b.is_submenu, 0);
+    EXPECT_EQ(+b.is_submenu, 0);
     EXPECT_EQ(TEXT(b.submenu_file), "");
     EXPECT_EQ(TEXT(b.directory), "C:\\UTIL");
     EXPECT_EQ(TEXT(b.command), "nc");
-    EXPECT_EQ(b.wait, 1);
+    EXPECT_EQ(+b.wait, 1);
 }
 
 TEST_F(ItemEditorTest, SubmenuWithSubmenusCanNeitherBeTurnedBackNorDeleted) {
@@ -253,7 +253,7 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
                 ASSERT_EQ(remove(0, "key J\n"), 0) << name;
             else
                 ASSERT_EQ(edit(0, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0) << name;
-            EXPECT_EQ(read_menu("work/VAKO0005.VKO").items[0].is_submenu, 0) << name;
+            EXPECT_EQ(+read_menu("work/VAKO0005.VKO").items[0].is_submenu, 0) << name;
             EXPECT_TRUE(exists("X.VKO")) << name;
             EXPECT_TRUE(exists("work/FOO.TXT")) << name;
             EXPECT_TRUE(exists("work/VAKO0000.VKO")) << name;

@@ -40,7 +40,7 @@ protected:
 
 TEST_F(SettingsTest, LoadGivesDefaultsOrWhatTheFileHas) {
     ASSERT_EQ(run("", [] { load_settings(); }), 0);
-    EXPECT_EQ(settings.blank_minutes, 10);
+    EXPECT_EQ(+settings.blank_minutes, 10);
     EXPECT_EQ(slot(settings, 0), "-SKJERMBESKYTTER-");
     EXPECT_EQ(slot(settings, 1), "Trykk en tast for");
     EXPECT_EQ(slot(settings, 2), "retur til menyen!");
@@ -49,7 +49,7 @@ TEST_F(SettingsTest, LoadGivesDefaultsOrWhatTheFileHas) {
 
     write_file("vako.cfg", {5, 0, 'H', 'e', 'i'});  // a short file fills what it has
     ASSERT_EQ(run("", [] { load_settings(); }), 0);
-    EXPECT_EQ(settings.blank_minutes, 5);
+    EXPECT_EQ(+settings.blank_minutes, 5);
     EXPECT_EQ(slot(settings, 0), "Hei");
     for (int i = 1; i < 10; i++) EXPECT_EQ(slot(settings, i), "");
 
@@ -62,12 +62,12 @@ TEST_F(SettingsTest, LoadGivesDefaultsOrWhatTheFileHas) {
 TEST_F(SettingsTest, DialogStoresMinutesAndLinesUnlessEsc) {
     ASSERT_EQ(dialog("type 7\nkey Enter\ntype Borte\nkey Esc\n"), 0);
     EXPECT_FALSE(exists("vako.cfg"));
-    EXPECT_EQ(settings.blank_minutes, 10);
+    EXPECT_EQ(+settings.blank_minutes, 10);
     EXPECT_EQ(slot(settings, 0), "-SKJERMBESKYTTER-");
 
     ASSERT_EQ(dialog("snap dialog\ntype 1\nkey Down\ntype Hallo\nkey PgDn\n"), 0);
     Settings saved = read_settings();
-    EXPECT_EQ(saved.blank_minutes, 1);
+    EXPECT_EQ(+saved.blank_minutes, 1);
     EXPECT_EQ(slot(saved, 0), "Hallo");
     EXPECT_EQ(slot(saved, 1), "Trykk en tast for");
     EXPECT_EQ(std::memcmp(&saved, &settings, sizeof saved), 0);
@@ -86,7 +86,7 @@ TEST_F(SettingsTest, FieldsAreBoundedAndHiddenSlotsCarriedAlong) {
     ASSERT_EQ(dialog("snap dialog\nkey Enter Enter\ntype " + typed +
                      "\nkey Enter Enter Enter Enter\n"), 0);
     Settings saved = read_settings();
-    EXPECT_EQ(saved.blank_minutes, -5);
+    EXPECT_EQ(+saved.blank_minutes, -5);
     EXPECT_EQ(slot(saved, 0), std::string(40, 'X'));  // untouched, still without NUL
     EXPECT_EQ(slot(saved, 1), std::string(39, 'a'));
     EXPECT_EQ(saved.blank_text[1][39], 0);
@@ -110,7 +110,7 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
         EXPECT_NE(snap_row("error", 7).find(c.message), std::string::npos) << c.message;
         EXPECT_EQ(read_file("vako.cfg"), before) << c.message;
         EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"})) << c.message;
-        EXPECT_EQ(settings.blank_minutes, 3);  // memory keeps the edit
+        EXPECT_EQ(+settings.blank_minutes, 3);  // memory keeps the edit
     }
 }
 
@@ -118,7 +118,7 @@ TEST_F(SettingsTest, ReadOnlyFileIsReplaced) {
     write_settings(sample_settings());
     chmod(path("vako.cfg").c_str(), 0444);
     ASSERT_EQ(dialog("type 4\nkey PgDn\n"), 0);
-    EXPECT_EQ(read_settings().blank_minutes, 4);
+    EXPECT_EQ(+read_settings().blank_minutes, 4);
 }
 
 }  // namespace
