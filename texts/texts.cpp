@@ -113,3 +113,6 @@ const char txt_config_launcher_too_short[] = "Denne VAKO.COM er ikke gyldig (for
 const char txt_config_open_failed[] = "Kunne ikke åpne VAKO.COM";
 const char txt_config_write_failed[] = "Kunne ikke skrive til VAKO.COM";
 const char txt_config_directory_too_long[] = "Katalogen er for lang (høyst 40 tegn)";
+// ---- terminal front-end (Linux) ----
+const char txt_term_too_small[] =
+    "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";

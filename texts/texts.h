@@ -89,3 +89,7 @@ extern const char txt_config_launcher_too_short[];
 extern const char txt_config_open_failed[];
 extern const char txt_config_write_failed[];
 extern const char txt_config_directory_too_long[];
+// ---- terminal front-end (Linux) ----
+// Shown while the terminal is smaller than the PC's screen: the terminal's
+// columns and rows, then the screen's.
+extern const char txt_term_too_small[];

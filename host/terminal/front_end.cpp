@@ -1,0 +1,203 @@
+#include "host/terminal/front_end.h"
+
+#include <cstdio>
+#include <vector>
+
+#include "host/terminal/glyphs.h"
+#include "host/terminal/sim_frame.h"
+#include "texts/texts.h"
+
+namespace {
+
+// Virtual time this far ahead of the wall (delays the program made) is waited
+// out; less counts as in step.
+const uint64_t kAheadSlackMs = 5;
+// Passes the program gets without sleeping after it changed the picture (its
+// idle hook may still be drawing, e.g. the clock right after the menu).
+const int kQuickReturns = 2;
+
+}  // namespace
+
+FrontEnd::FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
+                   int ms_into_second)
+    : pc_(pc), io_(io), caps_(caps), renderer_(caps), decoder_(caps.keys, esc_timeout_ms) {
+    wall_anchor_ = last_feed_ = io_->now_ms();
+    virtual_anchor_ = pc_->now_ms + uint64_t(ms_into_second);
+}
+
+void FrontEnd::attach() {
+    pc_->on_key_wait = [this](bool block) { key_wait(block); };
+    take_back();
+}
+
+uint64_t FrontEnd::wall_virtual_ms() { return virtual_anchor_ + (io_->now_ms() - wall_anchor_); }
+
+void FrontEnd::catch_up_clock() {
+    uint64_t w = wall_virtual_ms();
+    if (pc_->now_ms < w) pc_->advance_ms(w - pc_->now_ms);
+}
+
+void FrontEnd::update_restore() {
+    std::string r;
+    if (raw_) {
+        r = caps_.sgr0 + caps_.cnorm + caps_.rmkx;
+        if (cursor_style_used_) r += caps_.cursor_style_reset;
+        if (mode_ == Mode::alternate) r += caps_.rmcup;
+    }
+    io_->set_restore(r);
+}
+
+void FrontEnd::enter_alternate(std::string* out) {
+    out->append(caps_.smcup);
+    mode_ = Mode::alternate;
+    renderer_.set_origin(0, 0);
+    renderer_.forget();
+    update_restore();
+}
+
+bool FrontEnd::overlay_holds(const Frame& f) const {
+    if (!f.same_size(base_)) return false;
+    for (int row = 0; row + 1 < f.rows; ++row)
+        for (int col = 0; col < f.cols; ++col)
+            if (f.at(row, col) != base_.at(row, col)) return false;
+    return true;
+}
+
+void FrontEnd::show_too_small(int rows, int cols, const Frame& f, std::string* out) {
+    if (mode_ != Mode::alternate) enter_alternate(out);
+    if (too_small_ && rows == small_rows_ && cols == small_cols_) return;
+    too_small_ = true;
+    small_rows_ = rows;
+    small_cols_ = cols;
+    char text[200];
+    snprintf(text, sizeof text, txt_term_too_small, cols, rows, f.cols, f.rows);
+    out->append(caps_.sgr0);
+    out->append(caps_.clear);
+    out->append(caps_.civis);
+    for (const char* p = text; *p; ++p) out->append(cp865_utf8(uint8_t(*p)));
+    // Whatever the terminal shows now, the next picture starts from scratch.
+    renderer_.forget();
+}
+
+void FrontEnd::present() {
+    io_->size(&term_rows_, &term_cols_);
+    Frame f = frame_of(*pc_);
+    std::string out;
+    if (term_rows_ < f.rows || term_cols_ < f.cols) {
+        show_too_small(term_rows_, term_cols_, f, &out);
+        io_->write(out);
+        return;
+    }
+    too_small_ = false;
+    if (mode_ == Mode::overlay) {
+        if (overlay_holds(f))
+            renderer_.set_origin(term_rows_ - f.rows, 0);
+        else
+            enter_alternate(&out);
+    }
+    renderer_.render(f, &out);
+    if (f.cursor_visible && !caps_.cursor_style.empty() && !cursor_style_used_) {
+        cursor_style_used_ = true;
+        update_restore();
+    }
+    if (!out.empty()) io_->write(out);
+    if (!out.empty() && mode_ == Mode::overlay) overlay_drawn_ = true;
+    // A picture that just changed may change again at once: the idle hook
+    // runs right after this poll.
+    if (!out.empty()) ++quick_returns_;
+}
+
+void FrontEnd::key_wait(bool block) {
+    int quick_before = quick_returns_;
+    present();
+    if (!block && quick_returns_ != quick_before && quick_returns_ <= kQuickReturns) {
+        catch_up_clock();
+        return;
+    }
+    quick_returns_ = 0;
+    for (;;) {
+        catch_up_clock();
+        uint64_t wall = wall_virtual_ms();
+        uint64_t now = pc_->now_ms;
+        // The virtual time at which a polling program is let go again.
+        uint64_t target = 0;
+        int timeout = -1;
+        if (!block) {
+            if (now > wall + kAheadSlackMs) {
+                target = now;  // its delays ran ahead: let the wall catch up
+            } else {
+                // The PC's seconds turn where now_ms passes a multiple of 1000.
+                target = (now / 1000 + 1) * 1000;
+            }
+            timeout = target > wall ? int(target - wall) : 0;
+        }
+        int esc_left = decoder_.wait_left_ms();
+        if (esc_left >= 0 && (timeout < 0 || esc_left < timeout)) timeout = esc_left;
+
+        std::string bytes;
+        TermEvent event = io_->wait(timeout, &bytes);
+        uint64_t t = io_->now_ms();
+        std::vector<uint16_t> keys;
+        decoder_.feed(bytes, int(t - last_feed_), &keys);
+        last_feed_ = t;
+        catch_up_clock();
+        if (event == TermEvent::resumed) {
+            // The terminal was given back while we were stopped.
+            io_->write(caps_.smkx + (mode_ == Mode::alternate ? caps_.smcup : std::string()));
+            renderer_.forget();
+        }
+        if (event == TermEvent::resized || event == TermEvent::resumed) {
+            // Terminals rearrange their contents on a resize: paint afresh,
+            // on the alternate screen.
+            std::string out;
+            if (mode_ != Mode::alternate) enter_alternate(&out);
+            io_->write(out);
+            renderer_.forget();
+            too_small_ = false;
+            present();
+        }
+        if (too_small_) keys.clear();  // nobody can see what they would do
+        if (!keys.empty()) {
+            // The PC keeps what its ring cannot hold until there is room.
+            for (uint16_t key : keys) pc_->push_key(key);
+            return;
+        }
+        if (!block && event == TermEvent::timeout && wall_virtual_ms() + 1 >= target) {
+            // Poll timeouts are whole milliseconds: land exactly on the turn.
+            if (pc_->now_ms < target) pc_->advance_ms(target - pc_->now_ms);
+            return;
+        }
+    }
+}
+
+void FrontEnd::hand_back() {
+    std::string out = caps_.sgr0;
+    if (mode_ == Mode::alternate) out += caps_.rmcup;
+    if (overlay_drawn_ && term_rows_ > 0) {
+        // Below what the overlay drew on the bottom row.
+        out += format_cap(caps_.cup, term_rows_ - 1, 0) + "\r\n";
+    }
+    overlay_drawn_ = false;
+    out += caps_.cnorm;
+    if (cursor_style_used_) out += caps_.cursor_style_reset;
+    out += caps_.rmkx;
+    io_->write(out);
+    io_->set_raw(false);
+    raw_ = false;
+    mode_ = Mode::overlay;
+    update_restore();
+    std::string text = frame_as_lines(frame_of(*pc_));
+    if (!text.empty()) io_->write(text);
+}
+
+void FrontEnd::take_back() {
+    io_->set_raw(true);
+    raw_ = true;
+    io_->write(caps_.smkx);
+    base_ = frame_of(*pc_);
+    mode_ = Mode::overlay;
+    renderer_.assume(base_);
+    too_small_ = false;
+    quick_returns_ = 0;
+    update_restore();
+}

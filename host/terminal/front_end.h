@@ -1,0 +1,70 @@
+// The simulated PC in a terminal: its screen drawn, the terminal's keys fed to
+// its keyboard, its clock following the wall clock, and the terminal handed
+// back to commands in its normal mode.
+//
+// The picture lives on the alternate screen. After a command the terminal's
+// normal screen still shows what the command wrote; the PC's screen is then
+// laid over it from the bottom (so a key prompt on the last row stands below
+// the command's output) until the program draws above its last row, when the
+// alternate screen takes over again.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "host/terminal/key_decoder.h"
+#include "host/terminal/renderer.h"
+#include "host/terminal/term_caps.h"
+#include "host/terminal/term_io.h"
+#include "pc/sim/sim.h"
+
+class FrontEnd {
+public:
+    // ms_into_second: how far the wall clock is into the second that the PC's
+    // start time names, so that the PC's seconds turn with the wall's.
+    FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
+             int ms_into_second = 0);
+
+    // Takes the terminal (raw mode, keypad keys) and becomes the PC's
+    // on_key_wait.
+    void attach();
+    // What on_key_wait does: draw, then sleep on the terminal until a key, the
+    // next turn of the PC's second (when the program only polls), or the end of
+    // an Esc's grace time.
+    void key_wait(bool block);
+    // The normal screen and mode again, with the PC's text screen written on
+    // it (a closing message, the line before a command's output).
+    void hand_back();
+    // After a command: raw mode again; the PC's screen is laid over the
+    // normal screen until it changes above its last row.
+    void take_back();
+
+    // Exposed for tests.
+    bool on_alternate_screen() const { return mode_ == Mode::alternate; }
+
+private:
+    enum class Mode { overlay, alternate };
+
+    void present();
+    void show_too_small(int rows, int cols, const Frame& f, std::string* out);
+    bool overlay_holds(const Frame& f) const;
+    void enter_alternate(std::string* out);
+    void update_restore();
+    uint64_t wall_virtual_ms();
+    void catch_up_clock();
+
+    SimPc* pc_;
+    TermIo* io_;
+    const TermCaps& caps_;
+    Renderer renderer_;
+    KeyDecoder decoder_;
+    Mode mode_ = Mode::overlay;
+    Frame base_;
+    bool raw_ = false;
+    bool too_small_ = false;
+    bool overlay_drawn_ = false;  // the normal screen's cursor is not where a command left it
+    int small_rows_ = 0, small_cols_ = 0;
+    int term_rows_ = 0, term_cols_ = 0;
+    bool cursor_style_used_ = false;
+    int quick_returns_ = 0;
+    uint64_t wall_anchor_ = 0, virtual_anchor_ = 0, last_feed_ = 0;
+};

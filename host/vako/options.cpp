@@ -1,0 +1,85 @@
+#include "host/vako/options.h"
+
+#include <errno.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+
+const char vako_usage[] =
+    "Usage: vako [options]\n"
+    "The VAKOLINE program menu in this terminal (at least 80 x 25).\n"
+    "\n"
+    "  --data DIR     folder of the menu files and vako.cfg, the menu's current\n"
+    "                 directory (default $XDG_DATA_HOME/vako, that is\n"
+    "                 ~/.local/share/vako; made when missing)\n"
+    "  --drive X=DIR  DOS drive X: is the folder DIR (C: is / unless given)\n"
+    "  --help         this text\n"
+    "\n"
+    "An item's command runs through /bin/sh -c in the item's drive and\n"
+    "directory (backslashes become slashes; names that differ only in case are\n"
+    "found). F10 opens $SHELL in the drive's root; EXIT or exit returns to the\n"
+    "menu. F9 under DOS 4 or later runs \"mem /c | more\", which Linux lacks:\n"
+    "vako shows `free -h` instead.\n"
+    "Exit status: 0 after Alt+X, 1 when standard input or output is no\n"
+    "terminal, 2 for a bad option, 255 when the menu program refuses to start.\n";
+
+std::string default_data_dir() {
+    const char* xdg = getenv("XDG_DATA_HOME");
+    if (xdg && xdg[0] == '/') return std::string(xdg) + "/vako";
+    const char* home = getenv("HOME");
+    if (home && home[0]) return std::string(home) + "/.local/share/vako";
+    return std::string();
+}
+
+bool make_folder(const std::string& path, std::string* error) {
+    for (size_t i = 1; i <= path.size(); ++i) {
+        if (i < path.size() && path[i] != '/') continue;
+        std::string part = path.substr(0, i);
+        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) {
+            *error = "cannot make " + part + ": " + strerror(errno);
+            return false;
+        }
+    }
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+        *error = path + " is not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            options->help = true;
+            continue;
+        }
+        std::string value;
+        size_t eq = arg.find('=');
+        bool inline_value = arg.compare(0, 2, "--") == 0 && eq != std::string::npos;
+        std::string name = inline_value ? arg.substr(0, eq) : arg;
+        if (name != "--data" && name != "--drive") {
+            *error = "unknown option " + arg;
+            return false;
+        }
+        if (inline_value) {
+            value = arg.substr(eq + 1);
+        } else if (i + 1 < argc) {
+            value = argv[++i];
+        } else {
+            *error = name + " wants a value";
+            return false;
+        }
+        if (name == "--data") {
+            if (value.empty()) {
+                *error = "--data wants a folder";
+                return false;
+            }
+            options->data_dir = value;
+        } else if (!options->drives.add(value, error)) {
+            return false;
+        }
+    }
+    return true;
+}

@@ -1,0 +1,20 @@
+// vako's command line.
+#pragma once
+#include <string>
+
+#include "host/terminal/drive_map.h"
+
+struct VakoOptions {
+    std::string data_dir;  // menu files and vako.cfg
+    DriveMap drives;
+    bool help = false;
+};
+
+extern const char vako_usage[];
+
+// False and a message for an unknown option or a bad value.
+bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string* error);
+// $XDG_DATA_HOME/vako, else ~/.local/share/vako; empty when neither is known.
+std::string default_data_dir();
+// Makes the folder and its parents; false and a message when it cannot.
+bool make_folder(const std::string& path, std::string* error);

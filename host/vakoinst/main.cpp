@@ -1,0 +1,66 @@
+// vakoinst: the configuration program in a Linux terminal, on the VAKO.COM of
+// the current directory, so that a DOS installation can be prepared here.
+#include <limits.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "config/vakoinst.h"
+#include "host/terminal/front_end.h"
+#include "host/terminal/session.h"
+#include "pc/sim/sim.h"
+
+namespace {
+
+const char usage[] =
+    "Usage: vakoinst\n"
+    "The VAKOLINE configuration program in this terminal (at least 80 x 25):\n"
+    "writes into the VAKO.COM of the current directory where VAKOMAIN.EXE and\n"
+    "COMMAND.COM lie. The current directory must hold VAKO.COM and VAKOMAIN.EXE.\n"
+    "\n"
+    "  --help   this text\n"
+    "\n"
+    "Exit status: 0 when the program ran (also after Esc or an error it\n"
+    "reported), 1 when standard input or output is no terminal, 2 for a bad\n"
+    "option, 255 when the program cannot start.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
+            std::fputs(usage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "vakoinst: unknown option %s\n\n%s", argv[i], usage);
+        return 2;
+    }
+    std::string error;
+    TerminalSession session;
+    if (!session.open(&error)) {
+        std::fprintf(stderr, "vakoinst: %s\n", error.c_str());
+        return 1;
+    }
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd)) {
+        std::fprintf(stderr, "vakoinst: cannot tell the current directory\n");
+        return 1;
+    }
+
+    SimOptions sim;
+    sim.dir = cwd;
+    sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
+    int ms_into_second = 0;
+    sim.time = local_time_now(&ms_into_second);
+    SimPc pc(sim);
+    sim_install(&pc);
+    FrontEnd front(&pc, &session.tty, session.caps, kEscTimeoutMs, ms_into_second);
+    front.attach();
+
+    vakoinst::vakoinst_reset();
+    int status = sim_run(vakoinst::vakoinst_main);
+    front.hand_back();
+    session.tty.close();
+    return status;
+}

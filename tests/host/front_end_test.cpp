@@ -1,0 +1,171 @@
+// The front-end between the simulated PC and a fake terminal: how it sleeps
+// while the program polls, which keys reach the PC, the small-terminal
+// message, the overlay after a command, and handing the terminal back.
+#include "host/terminal/front_end.h"
+
+#include <gtest/gtest.h>
+
+#include "fake_io.h"
+#include "pc/pc.h"
+#include "pc/sim/key_names.h"
+#include "test_caps.h"
+#include "vt_screen.h"
+
+namespace {
+
+void put_text(int row, int col, const char* text, uint8_t attr) {
+    for (int i = 0; text[i]; ++i) {
+        uint16_t off = uint16_t(2 * (row * 80 + col + i));
+        poke8(0xB800, off, uint8_t(text[i]));
+        poke8(0xB800, uint16_t(off + 1), attr);
+    }
+}
+
+std::vector<std::string> queued_keys() {
+    std::vector<std::string> keys;
+    SimPc* pc = sim_current();
+    auto wait = pc->on_key_wait;
+    pc->on_key_wait = nullptr;  // only what is queued now
+    while (true) {
+        // The ring is read the BIOS way; with nothing queued, stop.
+        uint16_t head = peek16(0x40, 0x1A), tail = peek16(0x40, 0x1C);
+        if (head == tail) break;
+        keys.push_back(sim_key_name(bios_read_key()));
+    }
+    pc->on_key_wait = wait;
+    return keys;
+}
+
+std::string key(const char* name) {
+    uint16_t w = 0;
+    sim_key_by_name(name, &w);
+    return sim_key_name(w);
+}
+
+class FrontEndTest : public ::testing::Test {
+protected:
+    void SetUp() override { sim_install(&pc); }
+    void TearDown() override { sim_install(nullptr); }
+
+    SimPc pc;
+    FakeIo io;
+    TermCaps caps = plain_caps();
+};
+
+}  // namespace
+
+TEST_F(FrontEndTest, PollingProgramSleepsUntilEachTurnOfTheSecond) {
+    FrontEnd fe(&pc, &io, caps, 50, 300);  // the wall is 300 ms into the second
+    fe.attach();
+    for (int second = 0; second < 5; ++second) {
+        // What the clock of the idle hook does once a second.
+        char digit[2] = {char('0' + second), 0};
+        put_text(2, 47, digit, 0x1F);
+        fe.key_wait(false);  // the picture changed: one more pass first
+        fe.key_wait(false);
+        EXPECT_EQ(pc.now_ms % 1000, 0u) << "second " << second;
+    }
+    EXPECT_EQ(io.waits, (std::vector<int>{700, 1000, 1000, 1000, 1000}));
+    EXPECT_EQ(pc.now_ms, 5000u);
+}
+
+TEST_F(FrontEndTest, DelaysAheadOfTheWallAreWaitedOut) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    fe.key_wait(false);  // first picture
+    fe.key_wait(false);  // in step: sleeps to the turn of the second
+    pc.advance_ms(100);  // the screen blanker's pause
+    fe.key_wait(false);
+    EXPECT_EQ(io.waits.back(), 100);
+    EXPECT_EQ(pc.now_ms, 1100u);
+}
+
+TEST_F(FrontEndTest, KeysReachThePcAsTheyCome) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    io.input_after(200, "\033[A\xC3\xB8q");
+    fe.key_wait(false);
+    fe.key_wait(false);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("Up"), key("ø"), key("q")}));
+    EXPECT_EQ(pc.now_ms, 200u);  // the clock followed the wall, no further
+}
+
+TEST_F(FrontEndTest, LoneEscIsTheEscKeyAfterItsGraceTime) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    io.input_after(10, "\033");
+    fe.key_wait(true);
+    EXPECT_EQ(io.waits, (std::vector<int>{-1, 50}));
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("Esc")}));
+}
+
+TEST_F(FrontEndTest, TooSmallTerminalShowsAMessageAndDropsKeysUntilItGrows) {
+    io.rows = 24;
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    put_text(0, 0, "MENY", 0x1E);
+    io.input_after(100, "a");
+    io.resize_after(200, 25, 80);
+    io.input_after(300, "b");
+    fe.key_wait(true);
+    EXPECT_NE(io.written.find("Vinduet er for lite (80 x 24). Menyen trenger minst 80 x 25 tegn: "
+                              "gj\xC3\xB8r vinduet st\xC3\xB8rre."),
+              std::string::npos);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("b")}));
+    // After the message the whole picture was painted again.
+    VtScreen vt(25, 80);
+    vt.feed(io.written.substr(io.written.rfind("\033[H\033[J")));
+    EXPECT_EQ(vt.at(0, 0).ch, uint32_t('M'));
+    EXPECT_EQ(vt.at(0, 3).ch, uint32_t('Y'));
+}
+
+TEST_F(FrontEndTest, AfterACommandTheKeyPromptStandsBelowItsOutput) {
+    io.rows = 30;
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    // The normal screen, as the command left it.
+    VtScreen vt(30, 80);
+    vt.feed("output of the command\r\n");
+    io.written.clear();
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.input_after(10, "x");
+    fe.key_wait(false);
+    vt.feed(io.written);
+    EXPECT_FALSE(vt.alternate());
+    EXPECT_EQ(vt.at(0, 0).ch, uint32_t('o'));
+    EXPECT_EQ(vt.at(29, 2).ch, uint32_t('T'));
+    EXPECT_FALSE(fe.on_alternate_screen());
+
+    // The menu comes back: drawn above the last row, so on its own screen.
+    put_text(0, 0, "MENY", 0x1E);
+    io.written.clear();
+    fe.key_wait(false);
+    EXPECT_EQ(io.written.find(caps.smcup), 0u);
+    EXPECT_TRUE(fe.on_alternate_screen());
+    EXPECT_NE(io.restore.find(caps.rmcup), std::string::npos);
+}
+
+TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    ASSERT_TRUE(fe.on_alternate_screen());
+    // The program cleared its screen and wrote its closing message.
+    for (int row = 0; row < 25; ++row) put_text(row, 0, std::string(80, ' ').c_str(), 0x07);
+    put_text(0, 0, "Skriv VAKO", 0x07);
+    put_text(1, 0, "starte menyen", 0x07);
+    poke8(0x40, 0x50, 0);  // cursor at column 1, row 4
+    poke8(0x40, 0x51, 3);
+    io.written.clear();
+    fe.hand_back();
+    EXPECT_FALSE(io.raw);
+    EXPECT_EQ(io.restore, "");
+    size_t leave = io.written.find(caps.rmcup);
+    size_t text = io.written.find("Skriv VAKO\r\nstarte menyen\r\n\r\n");
+    EXPECT_NE(leave, std::string::npos);
+    EXPECT_NE(text, std::string::npos);
+    EXPECT_LT(leave, text);
+    fe.take_back();
+    EXPECT_TRUE(io.raw);
+}

@@ -1,0 +1,106 @@
+// Terminal bytes to BIOS key words, one table; time between the bytes is
+// part of each case, so the lone-Esc rule is tested without a clock.
+#include "host/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include "pc/sim/key_names.h"
+#include "test_caps.h"
+
+namespace {
+
+const int kTimeout = 50;
+
+struct Step {
+    std::string bytes;
+    int elapsed_ms;  // since the step before
+};
+
+struct Case {
+    const char* what;
+    std::vector<Step> steps;
+    std::vector<std::string> keys;  // key names of the key scripts
+};
+
+std::string names(const std::vector<uint16_t>& words) {
+    std::string s;
+    for (uint16_t w : words) s += (s.empty() ? "" : " ") + sim_key_name(w);
+    return s;
+}
+
+std::string names(const std::vector<std::string>& keys) {
+    std::string s;
+    for (const std::string& k : keys) {
+        uint16_t w = 0;
+        EXPECT_TRUE(sim_key_by_name(k, &w)) << k;
+        s += (s.empty() ? "" : " ") + sim_key_name(w);
+    }
+    return s;
+}
+
+}  // namespace
+
+TEST(KeyDecoder, TerminalSequencesToKeyWords) {
+    const Case cases[] = {
+        {"cursor keys, both modes", {{"\033[A\033OB\033[C\033OD", 0}}, {"Up", "Down", "Right", "Left"}},
+        {"Home and End variants",
+         {{"\033[H\033OH\033[1~\033[7~\033[F\033OF\033[4~\033[8~", 0}},
+         {"Home", "Home", "Home", "Home", "End", "End", "End", "End"}},
+        {"Ins Del PgUp PgDn", {{"\033[2~\033[3~\033[5~\033[6~", 0}}, {"Ins", "Del", "PgUp", "PgDn"}},
+        {"F1 to F4, xterm, VT220 and console",
+         {{"\033OP\033[12~\033[[C\033OS", 0}}, {"F1", "F2", "F3", "F4"}},
+        {"F5 to F10",
+         {{"\033[15~\033[17~\033[18~\033[19~\033[20~\033[21~", 0}},
+         {"F5", "F6", "F7", "F8", "F9", "F10"}},
+        {"Tab, Shift+Tab, Enter, Backspace",
+         {{"\t\033[Z\r\177\b", 0}}, {"Tab", "ShiftTab", "Enter", "Backspace", "Backspace"}},
+        {"Alt+X as Esc x, either case", {{"\033x\033X", 0}}, {"AltX", "AltX"}},
+        {"typed text", {{"Ab1 ", 0}}, {"A", "b", "1", " "}},
+        {"Norwegian letters in UTF-8 to code page 865",
+         {{"\xC3\xA6\xC3\xB8\xC3\xA5\xC3\x86\xC3\x98\xC3\x85", 0}},
+         {"æ", "ø", "å", "Æ", "Ø", "Å"}},
+        {"a UTF-8 letter split between reads", {{"\xC3", 0}, {"\xB8", 3}}, {"ø"}},
+        {"a sequence split between reads", {{"\033[", 0}, {"2", 2}, {"1~", 2}}, {"F10"}},
+        {"lone Esc decided by the timeout", {{"\033", 0}, {"", kTimeout}}, {"Esc"}},
+        {"Esc not yet decided before the timeout", {{"\033", 0}, {"", kTimeout - 1}}, {}},
+        {"Esc, then a key after the timeout", {{"\033", 0}, {"\033[A", kTimeout + 5}}, {"Esc", "Up"}},
+        {"Esc then x after the timeout is not Alt+X", {{"\033", 0}, {"x", kTimeout}}, {"Esc", "x"}},
+        {"two Esc presses", {{"\033\033", 0}, {"", kTimeout}}, {"Esc", "Esc"}},
+        {"an unfinished sequence at the timeout", {{"\033[", 0}, {"", kTimeout}}, {"Esc", "["}},
+        {"unknown sequences are dropped whole", {{"\033[1;5A\033[99~a", 0}}, {"a"}},
+        {"characters outside code page 865 are dropped", {{"\xE2\x82\xAC" "b", 0}}, {"b"}},
+        {"bytes that are not UTF-8 are dropped", {{"\xFF\x80" "c", 0}}, {"c"}},
+        {"a NUL byte is not Ctrl-Break", {{std::string("\0d", 2), 0}}, {"d"}},
+    };
+    TermCaps caps = plain_caps();
+    for (const Case& c : cases) {
+        KeyDecoder d(caps.keys, kTimeout);
+        std::vector<uint16_t> got;
+        for (const Step& s : c.steps) d.feed(s.bytes, s.elapsed_ms, &got);
+        EXPECT_EQ(names(got), names(c.keys)) << c.what;
+    }
+}
+
+TEST(KeyDecoder, TellsHowLongItMayStillWait) {
+    TermCaps caps = plain_caps();
+    KeyDecoder d(caps.keys, kTimeout);
+    std::vector<uint16_t> keys;
+    EXPECT_EQ(d.wait_left_ms(), -1);
+    d.feed("\033", 0, &keys);
+    EXPECT_EQ(d.wait_left_ms(), kTimeout);
+    d.feed("", 20, &keys);
+    EXPECT_EQ(d.wait_left_ms(), kTimeout - 20);
+    d.feed("", 30, &keys);
+    EXPECT_EQ(d.wait_left_ms(), -1);
+    EXPECT_EQ(names(keys), "Esc");
+}
+
+TEST(KeyDecoder, TerminfoSequencesComeFirst) {
+    // A terminal whose F1 is something the common table reads otherwise.
+    std::vector<KeySequence> keys = {{"\033[A", 0x3B00}};
+    for (const KeySequence& k : common_key_sequences()) keys.push_back(k);
+    KeyDecoder d(keys, kTimeout);
+    std::vector<uint16_t> got;
+    d.feed("\033[A", 0, &got);
+    EXPECT_EQ(names(got), "F1");
+}

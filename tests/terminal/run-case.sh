@@ -1,0 +1,220 @@
+#!/bin/sh
+# One run of the real terminal programs under tmux at 80 x 25: keys sent with
+# send-keys, screens read with capture-pane.
+#   run-case.sh CASE VAKO VAKOSIM
+# Each run has its own tmux server and temporary folders, so runs may go in
+# parallel; nothing outside the temporary folder is touched.
+set -eu
+case_name=$1
+vako=$2
+vakosim=$3
+here=$(cd "$(dirname "$0")" && pwd)
+
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/vako-term.XXXXXX")
+sock="vako-test-$$"
+finish() {
+    tmux -L "$sock" kill-server 2>/dev/null || true
+    rm -rf "$tmp"
+}
+trap finish EXIT INT TERM
+
+fail() {
+    echo "FAIL ($case_name): $*" >&2
+    echo "--- screen:" >&2
+    pane >&2 || true
+    exit 1
+}
+
+# Starts a shell in the pane; the programs are then typed at its prompt, as
+# a user would, so that the terminal's own state before and after can be seen.
+start() {
+    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
+    mkdir -p "$tmp/home"
+    wait_for '$'
+}
+
+pane() { tmux -L "$sock" capture-pane -p -t t; }
+pane_colours() { tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc"; }
+send() { tmux -L "$sock" send-keys -t t "$@"; }
+type_text() { tmux -L "$sock" send-keys -t t -l "$1"; }
+pane_var() { tmux -L "$sock" display-message -p -t t "#{$1}"; }
+
+# Waits up to 5 s for a text on the screen.
+wait_for() {
+    i=0
+    while ! pane | grep -qF -- "$1"; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "never saw: $1"
+        sleep 0.05
+    done
+}
+
+wait_gone() {
+    i=0
+    while pane | grep -qF -- "$1"; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "still there: $1"
+        sleep 0.05
+    done
+}
+
+# Runs vako at the prompt; its exit status lands in $tmp/status.
+run_vako() {
+    type_text "'$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
+    send Enter
+    wait_for 'F10 DOS-skall'
+}
+
+wait_status() {
+    i=0
+    while [ ! -s "$tmp/status" ]; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "vako did not end"
+        sleep 0.05
+    done
+    cat "$tmp/status"
+}
+
+# The screen without the clock (row 3, columns 31 to 49), which follows
+# different clocks in vako and vakosim.
+mask_clock() { perl -CSD -pe 'substr($_, 30, 19) = " " x 19 if $. == 3 && length($_) > 49'; }
+mask_clock_grid() { perl -pe 'if ($. == 3) { my @c = split / /; @c[30 .. 48] = ("-") x 19; $_ = join " ", @c }'; }
+
+menu_item_row() { pane | sed -n "$1p"; }
+
+case $case_name in
+main_menu)
+    # The menu as vakosim draws it after the same keys: text and colours.
+    mkdir -p "$tmp/simdata" "$tmp/screens"
+    printf 'key Down Down Right\nsnap menu\n' > "$tmp/keys"
+    "$vakosim" vakomain --dir "$tmp/simdata" --keys "$tmp/keys" --screens "$tmp/screens" >/dev/null || true
+    [ -s "$tmp/screens/menu.txt" ] || fail "vakosim wrote no screen"
+    start
+    run_vako
+    send Down Down Right
+    wait_for 'J -'
+    sleep 0.3
+    pane | sed 's/ *$//' | mask_clock > "$tmp/got.txt"
+    sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.txt"
+    diff "$tmp/want.txt" "$tmp/got.txt" >&2 || fail "text differs from vakosim's"
+    pane_colours | mask_clock_grid > "$tmp/got.grid"
+    perl "$here/grid.pl" bin "$tmp/screens/menu.bin" | mask_clock_grid > "$tmp/want.grid"
+    diff "$tmp/want.grid" "$tmp/got.grid" >&2 || fail "colours differ from vakosim's"
+    ;;
+
+item_runs)
+    # An item made with F2 runs its command in its directory; the menu comes
+    # back with the bar on the same item, after the key prompt it asked for.
+    mkdir -p "$tmp/Work_Dir"
+    start
+    run_vako "--drive D='$tmp'"
+    send Down Down F2
+    wait_for 'Startkommando'
+    type_text 'Vis mappe'
+    send Enter Enter
+    type_text 'd:\work_dir\'
+    send Enter
+    type_text 'pwd > where.txt; echo command-output-here'
+    send Enter
+    send J
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'Trykk en tast for å returnere til menyen'
+    pane | grep -qF 'command-output-here' || fail "the command's output is not above the prompt"
+    pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
+    [ "$(cat "$tmp/Work_Dir/where.txt" 2>/dev/null)" = "$tmp/Work_Dir" ] || fail "ran in the wrong folder"
+    send x
+    wait_for 'F10 DOS-skall'
+    # Item C (third row of items) carries the bar: its cells have the bar's colour.
+    pane_colours > "$tmp/grid"
+    bar=$(sed -n 12p "$tmp/grid" | cut -d' ' -f8)
+    plain=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
+    menu_item_row 12 | grep -qF 'C -  Vis mappe' || fail "item C is not shown"
+    [ "$bar" != "$plain" ] || fail "the bar is not on item C"
+    ;;
+
+shell_exit)
+    # F10 opens $SHELL (bash, then a POSIX sh); EXIT, as typed on DOS, returns.
+    for shell in /bin/bash /bin/sh; do
+        [ -x "$shell" ] || continue
+        rm -f "$tmp/status"
+        start "$shell"
+        run_vako
+        send F10
+        wait_for 'Skriv EXIT og trykk <Return>'
+        type_text 'echo "in the shell: $PWD"'
+        send Enter
+        wait_for 'in the shell: /'
+        type_text 'EXIT'
+        send Enter
+        wait_for 'F10 DOS-skall'
+        send M-x
+        [ "$(wait_status)" = "status=0" ] || fail "$shell: bad exit"
+        tmux -L "$sock" kill-server
+    done
+    ;;
+
+quit)
+    # Alt+X: the closing message on the normal screen, exit status 0.
+    start
+    stty_before=$(tmux -L "$sock" display-message -p -t t '#{pane_tty}')
+    run_vako
+    [ "$(pane_var alternate_on)" = 1 ] || fail "the menu is not on the alternate screen"
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
+    wait_for 'starte menyen igjen hvis det er ønskelig.'
+    pane | grep -qF 'Skriv VAKO og trykk <Return> for å' || fail "no closing message"
+    [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
+    ;;
+
+sigterm)
+    # SIGTERM (and the others handled alike) leaves the terminal as it was.
+    start
+    type_text "stty -g > '$tmp/stty.before'"
+    send Enter
+    run_vako
+    pkill -TERM -f -- "--data $tmp/data" || fail "no vako to end"
+    wait_status >/dev/null
+    type_text "stty -g > '$tmp/stty.after'"
+    send Enter
+    i=0
+    while [ ! -s "$tmp/stty.after" ]; do i=$((i + 1)); [ $i -lt 100 ] || fail "no stty"; sleep 0.05; done
+    cmp -s "$tmp/stty.before" "$tmp/stty.after" || fail "terminal modes changed"
+    [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
+    [ "$(pane_var cursor_flag)" = 1 ] || fail "cursor left hidden"
+    [ "$(pane_var keypad_cursor_flag)" = 0 ] || fail "keypad mode left on"
+    ;;
+
+resize)
+    # Smaller than 80 x 25: a message until it grows; any resize redraws.
+    start
+    run_vako
+    tmux -L "$sock" resize-window -t t -x 70 -y 20
+    wait_for 'Vinduet er for lite (70 x 20)'
+    send Down  # not seen, so not acted on
+    tmux -L "$sock" resize-window -t t -x 100 -y 30
+    wait_for 'F10 DOS-skall'
+    pane | sed -n 25p | grep -qF '╚' || fail "the menu is not redrawn at the top left"
+    pane_colours > "$tmp/grid"
+    a=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
+    b=$(sed -n 10p "$tmp/grid" | cut -d' ' -f8)
+    [ "$a" != "$b" ] || fail "a key typed while too small moved the bar"
+    ;;
+
+no_terminal)
+    # Not a terminal on stdin or stdout: a clear message and exit status 1.
+    set +e
+    "$vako" --data "$tmp/data" < /dev/null > "$tmp/out" 2> "$tmp/err"
+    status=$?
+    set -e
+    [ $status -eq 1 ] || fail "exit status $status"
+    grep -qF 'must be a terminal' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
+    ;;
+
+*)
+    echo "unknown case $case_name" >&2
+    exit 2
+    ;;
+esac
+echo "ok $case_name"
