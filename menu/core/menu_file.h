@@ -38,7 +38,8 @@ extern char heading_seed[77];
 void menu_default();
 void menu_load();
 void menu_save();
-// The first "VAKO%04d.VKO" with no file yet; empty text when all are taken.
+// The first "VAKO%04d.VKO" with no file yet. When all ten thousand are taken:
+// an error box says so and the text is empty (the caller must cope).
 const char* free_submenu_name();
 // True for a bare DOS file name in the current directory: a terminator inside
 // the field, no drive, no "\", "/" or ":", no "..", at most 8.3, no device name.
