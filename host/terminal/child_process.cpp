@@ -12,15 +12,20 @@ extern char** environ;
 
 namespace {
 
+void ignore_signal(int sig, struct sigaction* old) {
+    struct sigaction ignore;
+    memset(&ignore, 0, sizeof ignore);
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    sigaction(sig, &ignore, old);
+}
+
 // A shell the child started with job control may have kept the terminal's
 // foreground for its own process group: take it back.
 void reclaim_terminal() {
     if (!isatty(STDIN_FILENO) || tcgetpgrp(STDIN_FILENO) == getpgrp()) return;
-    struct sigaction ignore, old;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGTTOU, &ignore, &old);
+    struct sigaction old;
+    ignore_signal(SIGTTOU, &old);
     tcsetpgrp(STDIN_FILENO, getpgrp());
     sigaction(SIGTTOU, &old, nullptr);
 }
@@ -59,12 +64,9 @@ bool run_child(const std::vector<std::string>& argv, const std::string& dir,
     posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETSIGMASK);
 
     // Ctrl-C and Ctrl-\ are for the child now.
-    struct sigaction ignore, old_int, old_quit;
-    memset(&ignore, 0, sizeof ignore);
-    ignore.sa_handler = SIG_IGN;
-    sigemptyset(&ignore.sa_mask);
-    sigaction(SIGINT, &ignore, &old_int);
-    sigaction(SIGQUIT, &ignore, &old_quit);
+    struct sigaction old_int, old_quit;
+    ignore_signal(SIGINT, &old_int);
+    ignore_signal(SIGQUIT, &old_quit);
 
     pid_t pid = 0;
     int rc = posix_spawn(&pid, args[0], &actions, &attr, args.data(), env.data());

@@ -134,6 +134,27 @@ item_runs)
     [ "$bar" != "$plain" ] || fail "the bar is not on item C"
     ;;
 
+missing_folder)
+    # An item whose folder does not exist: the interpreter cannot be started
+    # there, and the menu says so when it comes back.
+    start
+    run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Borte'
+    send Enter Enter
+    type_text 'c:\no\such\folder'
+    send Enter
+    type_text 'true'
+    send Enter Enter
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'Feil under forsøk på oppstart av COMMAND.COM'
+    send Escape
+    wait_gone 'Feil under forsøk'
+    menu_item_row 8 | grep -qF 'A -  Borte' || fail "the menu is not back"
+    ;;
+
 shell_exit)
     # F10 opens $SHELL (bash, then a POSIX sh); EXIT, as typed on DOS, returns.
     for shell in /bin/bash /bin/sh; do
