@@ -86,7 +86,7 @@ TEST_F(FrontEndTest, KeysReachThePcAsTheyCome) {
     io.input_after(200, "\033[A\xC3\xB8q");
     fe.key_wait(false);
     fe.key_wait(false);
-    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("Up"), key("ø"), key("q")}));
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("Up"), key("\xC3\xB8"), key("q")}));
     EXPECT_EQ(pc.now_ms, 200u);  // the clock followed the wall, no further
 }
 

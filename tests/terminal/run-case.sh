@@ -120,7 +120,7 @@ item_runs)
     send J
     wait_gone 'Startkommando'
     send Enter
-    wait_for 'Trykk en tast for å returnere til menyen'
+    wait_for "$(printf 'Trykk en tast for \303\245 returnere til menyen')"
     pane | grep -qF 'command-output-here' || fail "the command's output is not above the prompt"
     pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
     [ "$(cat "$tmp/Work_Dir/where.txt" 2>/dev/null)" = "$tmp/Work_Dir" ] || fail "ran in the wrong folder"
@@ -149,9 +149,9 @@ missing_folder)
     send Enter Enter
     wait_gone 'Startkommando'
     send Enter
-    wait_for 'Feil under forsøk på oppstart av COMMAND.COM'
+    wait_for "$(printf 'Feil under fors\303\270k p\303\245 oppstart av COMMAND.COM')"
     send Escape
-    wait_gone 'Feil under forsøk'
+    wait_gone 'Feil under fors'
     menu_item_row 8 | grep -qF 'A -  Borte' || fail "the menu is not back"
     ;;
 
@@ -184,8 +184,8 @@ quit)
     [ "$(pane_var alternate_on)" = 1 ] || fail "the menu is not on the alternate screen"
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
-    wait_for 'starte menyen igjen hvis det er ønskelig.'
-    pane | grep -qF 'Skriv VAKO og trykk <Return> for å' || fail "no closing message"
+    wait_for "$(printf 'starte menyen igjen hvis det er \303\270nskelig.')"
+    pane | grep -qF "$(printf 'Skriv VAKO og trykk <Return> for \303\245')" || fail "no closing message"
     [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
     ;;
 
@@ -216,7 +216,7 @@ resize)
     send Down  # not seen, so not acted on
     tmux -L "$sock" resize-window -t t -x 100 -y 30
     wait_for 'F10 DOS-skall'
-    pane | sed -n 25p | grep -qF '╚' || fail "the menu is not redrawn at the top left"
+    pane | sed -n 25p | grep -qF "$(printf '\342\225\232')" || fail "the menu is not redrawn at the top left"
     pane_colours > "$tmp/grid"
     a=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
     b=$(sed -n 10p "$tmp/grid" | cut -d' ' -f8)
