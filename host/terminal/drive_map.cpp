@@ -55,22 +55,22 @@ DriveMap::DriveMap() {
     mapped_[2] = true;  // C: is the host's root
 }
 
-bool DriveMap::add(const std::string& spec, std::string* error) {
-    if (spec.size() < 3 || spec[1] != '=' || !((spec[0] | 0x20) >= 'a' && (spec[0] | 0x20) <= 'z')) {
-        *error = "--drive wants X=DIR, e.g. D=/mnt/data: " + spec;
+bool DriveMap::add(const std::string& mapping, std::string* error) {
+    if (mapping.size() < 3 || mapping[1] != '=' || !((mapping[0] | 0x20) >= 'a' && (mapping[0] | 0x20) <= 'z')) {
+        *error = "--drive wants X=DIR, e.g. D=/mnt/data: " + mapping;
         return false;
     }
     char resolved[PATH_MAX];
-    if (!realpath(spec.c_str() + 2, resolved)) {
-        *error = "--drive " + spec + ": no such folder";
+    if (!realpath(mapping.c_str() + 2, resolved)) {
+        *error = "--drive " + mapping + ": no such folder";
         return false;
     }
     struct stat st;
     if (stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) {
-        *error = "--drive " + spec + ": not a folder";
+        *error = "--drive " + mapping + ": not a folder";
         return false;
     }
-    int drive = (spec[0] | 0x20) - 'a';
+    int drive = (mapping[0] | 0x20) - 'a';
     root_[drive] = without_trailing_slashes(resolved);
     current_[drive].clear();
     mapped_[drive] = true;

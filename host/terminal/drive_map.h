@@ -10,7 +10,7 @@ public:
     DriveMap();
     // "X=DIR" (DIR an existing folder; a relative one is taken from the
     // working directory). False and a message for anything else.
-    bool add(const std::string& spec, std::string* error);
+    bool add(const std::string& mapping, std::string* error);
     // The drive's current directory, a host folder inside the drive's folder
     // (ignored when outside it).
     void set_current(uint8_t drive, const std::string& host_dir);
