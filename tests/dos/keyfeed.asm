@@ -7,7 +7,9 @@
 ;
 ; The compiled script (made on the host by keycompile) is a list of steps:
 ;   01h word         a key (BIOS key word: scan code high, character low)
-;   02h dword        a wait in milliseconds
+;   02h dword        a wait in milliseconds: it ends when the BIOS clock has
+;                    moved on that far, by the polls (1 ms each, as on the
+;                    simulated PC) and by the time the program itself spends
 ;   03h name 00h     a screen dump into the file name
 ;   04h name 00h n word*n
 ;                    the end: the file name gets the screen the first time a
@@ -27,7 +29,7 @@ STEP_KEY        equ     1
 STEP_WAIT       equ     2
 STEP_SNAP       equ     3
 STEP_END        equ     4
-SCRIPT_MAX      equ     0C000h - script
+SCRIPT_MAX      equ     0C000h - script    ; below the start-up stack
 TICK_MS         equ     55
 MIDNIGHT        equ     1800B0h         ; timer ticks in a day
 
@@ -42,6 +44,8 @@ quit_list       dw      0               ; n and the keys of the end step
 quit_index      dw      0
 exit_dumped     db      0
 got_key         db      0
+waiting         db      0               ; a wait step has begun
+last_ticks      dd      0               ; the clock when the wait last looked
 result          dw      0
 ms_left         dw      0               ; below one timer tick, carried over
 caller_ss       dw      0
@@ -163,19 +167,44 @@ play:
 .wait:
         cmp     byte [function], 0
         jne     .poll
-        ; A read that must wait: the whole wait passes at once.
+        ; A read that must wait: the rest of the wait passes at once.
         mov     eax, [si + 1]
         call    pass_time
+.wait_done:
+        mov     byte [waiting], 0
         add     word [step], 5
         jmp     play
 .poll:
+        push    word 40h
+        pop     es
+        cmp     byte [waiting], 0
+        jne     .waiting
+        mov     byte [waiting], 1
+        mov     eax, [es:6Ch]
+        mov     [last_ticks], eax
+.waiting:
         ; Each poll without a key is one millisecond.
         mov     eax, 1
         call    pass_time
-        dec     dword [si + 1]
-        jnz     .no_key
+        ; What the clock moved since the last look counts against the wait.
+        mov     eax, [es:6Ch]
+        mov     ebx, eax
+        sub     eax, [last_ticks]
+        jae     .no_midnight
+        add     eax, MIDNIGHT
+.no_midnight:
+        mov     [last_ticks], ebx
+        mov     ebx, TICK_MS
+        mul     ebx
+        mov     si, [step]
+        cmp     eax, [si + 1]
+        jae     .wait_done_poll
+        sub     [si + 1], eax
+        clc
+        ret
+.wait_done_poll:
+        mov     byte [waiting], 0
         add     word [step], 5
-.no_key:
         clc
         ret
 
@@ -249,8 +278,6 @@ dump:
         times   256 db 0
 stack_top:
 
-script:
-
 ; ---- start-up --------------------------------------------------------------
 install:
         mov     [own_psp], cs
@@ -323,3 +350,7 @@ end_name:
 .end:
         mov     byte [di], 0
         ret
+
+; The script is loaded here, behind the start-up code that loads it, and
+; stays resident with the handler.
+script:

@@ -2,10 +2,12 @@
 ; simulated PC: with a launcher's CommBlock (fresh, or D:\BLOCK.IN when that
 ; file exists) whose far address is at 0040:00F0, or with none at all.
 ;
-;   RUNONE [/N] [/M mode] [/R rows] PROGRAM
+;   RUNONE [/N] [/M mode] [/R rows] [/T Y-M-D,h:m:s] PROGRAM
 ;     /N        no launcher: 0040:00F0 holds 0000:0000
 ;     /M mode   the video mode to start in (decimal)
 ;     /R rows   43 or 50 text rows (8x8 font; 43 on VGA through 350 lines)
+;     /T ...    the date and time to start at (DOS takes its time of day
+;               from the BIOS clock at 0040:006C, which is set directly)
 ;
 ; Afterwards D:\BLOCKOUT.BIN holds the block as the program handed it back
 ; and D:\RC.BIN the word DOS gives for the program's end (AH=4Dh: AL the exit
@@ -26,6 +28,8 @@ block:
 no_block        db      0
 mode            dw      0FFFFh
 rows            db      0
+set_clock       db      0
+clock           dw      0, 0, 0, 0, 0, 0    ; year, month, day, hour, minute, second
 exec_block:
         dw      0                       ; a copy of our environment
         dw      empty_tail, 0
@@ -63,7 +67,23 @@ start:
         mov     [mode], bx
         jmp     .option
 .not_m:
+        cmp     al, 'T'
+        je      .time
         mov     [rows], bl
+        jmp     .option
+.time:
+        ; Six numbers, each ended by one other character.
+        mov     byte [set_clock], 1
+        mov     di, clock
+        mov     [di], bx
+        mov     dx, 5
+.time_field:
+        inc     si
+        add     di, 2
+        call    number
+        mov     [di], bx
+        dec     dx
+        jnz     .time_field
         jmp     .option
 .program:
         ; The program's name ends at a blank or the CR.
@@ -78,6 +98,7 @@ start:
         mov     byte [di], 0
 
         call    set_display
+        call    set_date_time
 
         ; The block: fresh, or as the scenario gives it.
         mov     dx, block_in
@@ -162,6 +183,42 @@ set_display:
         mov     ax, 1112h
         xor     bl, bl
         int     10h
+        ret
+
+; The date by DOS (AH=2Bh), the time of day as BIOS timer ticks: 18.2065
+; a second, one more so that DOS's conversion back lands in the same second.
+set_date_time:
+        cmp     byte [set_clock], 0
+        je      .done
+        mov     cx, [clock]
+        mov     dh, [clock + 2]
+        mov     dl, [clock + 4]
+        mov     ah, 2Bh
+        int     21h
+        movzx   eax, word [clock + 6]
+        imul    eax, eax, 3600
+        movzx   ebx, word [clock + 8]
+        imul    ebx, ebx, 60
+        add     eax, ebx
+        movzx   ebx, word [clock + 10]
+        add     eax, ebx                ; seconds since midnight
+        mov     ecx, eax
+        imul    ecx, ecx, 2065
+        xor     edx, edx
+        mov     ebx, 10000
+        xchg    eax, ecx
+        div     ebx                     ; seconds * 0.2065
+        imul    ecx, ecx, 18
+        lea     eax, [eax + ecx + 1]
+        push    es
+        push    word 40h
+        pop     es
+        cli
+        mov     [es:6Ch], eax
+        mov     byte [es:70h], 0
+        sti
+        pop     es
+.done:
         ret
 
 ; Writes CX bytes from DS:SI into a new file named at DS:DX.
