@@ -167,6 +167,16 @@ stack_top       equ     init + STACK_SIZE
 RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
 
         cld
+        ; A fresh CommBlock: signature, the main menu, zeros; our words after
+        ; it start at zero too.
+        mov     di, BLOCK
+        xor     ax, ax
+        mov     cx, (100h - BLOCK) / 2
+        rep     stosw
+        mov     di, BLOCK
+        mov     si, fresh_block
+        mov     cx, fresh_block_end - fresh_block
+        rep     movsb
         ; Where the user typed VAKO.
         mov     ah, 19h
         int     21h
@@ -211,16 +221,6 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         xor     al, al
         mov     cl, 8
         rep     stosb
-        ; A fresh CommBlock: signature, the main menu, zeros (and our words
-        ; after it).
-        mov     di, BLOCK
-        xor     ax, ax
-        mov     cx, (100h - BLOCK) / 2
-        rep     stosw
-        mov     di, BLOCK
-        mov     si, fresh_block
-        mov     cx, fresh_block_end - fresh_block
-        rep     movsb
         ; EXEC parameters: a copy of our environment, the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
