@@ -1,0 +1,74 @@
+#include "fuzz/harness/fixtures.h"
+
+#include <cstring>
+
+MenuFile empty_menu_image(const char* heading) {
+    MenuFile m;
+    std::memset(&m, 0, sizeof m);
+    std::memcpy(m.header_text, "Datafil for VAKOLINE.\r\n\x1a", 24);
+    m.format_word = 369;
+    std::strncpy(m.heading, heading, sizeof m.heading - 1);
+    m.frame_colour = 0x57;
+    m.item_colour = 0x5F;
+    m.heading_colour = 0x5A;
+    m.topline_colour = 0x5E;
+    for (int i = 0; i < 14; i++) m.items[i].letter = (char)('A' + i);
+    return m;
+}
+
+std::string menu_bytes(const MenuFile& menu) {
+    return std::string(reinterpret_cast<const char*>(&menu), sizeof menu);
+}
+
+void set_command(MenuFile* menu, int index, const char* text, const char* directory,
+                 const char* command, int wait) {
+    MenuItem& item = menu->items[index];
+    std::strncpy(item.text, text, sizeof item.text);
+    std::strncpy(item.directory, directory, sizeof item.directory);
+    std::strncpy(item.command, command, sizeof item.command);
+    item.wait = (int16_t)wait;
+}
+
+void set_submenu(MenuFile* menu, int index, const char* text, const char* file) {
+    MenuItem& item = menu->items[index];
+    std::strncpy(item.text, text, sizeof item.text);
+    item.is_submenu = 1;
+    std::strncpy(item.submenu_file, file, sizeof item.submenu_file);
+}
+
+void put_menu_tree(SimFolder& folder) {
+    MenuFile main = empty_menu_image("H O V E D M E N Y");
+    set_command(&main, 0, "Tekstbehandling", "C:\\TEKST", "wp", 1);
+    set_submenu(&main, 1, "Spill og moro", "VAKO0001.VKO");
+    set_command(&main, 3, "123456789012345678901234567890",
+                "C:\\123456789012345678901234567890123456789012345678",
+                "12345678901234567890123456789012345678901234567890", 0);
+    set_command(&main, 13, "Uten kommando", "", "", 0);
+    folder.put("VAKO0000.VKO", menu_bytes(main));
+
+    MenuFile games = empty_menu_image("S P I L L   O G   M O R O");
+    set_submenu(&games, 0, "Brett", "VAKO0002.VKO");
+    set_command(&games, 7, "Sjakk", "d:\\spill", "chess", 0);
+    folder.put("VAKO0001.VKO", menu_bytes(games));
+
+    MenuFile boards = empty_menu_image("BRETT");
+    set_command(&boards, 0, "Go", "\\", "go", 1);
+    folder.put("VAKO0002.VKO", menu_bytes(boards));
+}
+
+void put_settings(SimFolder& folder, int minutes) {
+    std::string bytes(402, '\0');
+    bytes[0] = (char)(minutes & 0xFF);
+    bytes[1] = (char)((minutes >> 8) & 0xFF);
+    std::memcpy(&bytes[2], "-SKJERMBESKYTTER-", 17);
+    std::memcpy(&bytes[42], "Trykk en tast", 13);
+    folder.put("VAKO.CFG", bytes);
+}
+
+void put_launcher(SimFolder& folder, size_t size, bool read_only, bool without_menu_program) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; i++) bytes[i] = (char)(i * 7 + 3);
+    folder.put("VAKO.COM", bytes, read_only);
+    folder.set_mtime("VAKO.COM", launcher_stamp);
+    if (!without_menu_program) folder.put("VAKOMAIN.EXE", "MZ menu program");
+}

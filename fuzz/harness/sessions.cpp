@@ -1,0 +1,118 @@
+#include "fuzz/harness/sessions.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "config/vakoinst.h"
+#include "fuzz/harness/checks.h"
+#include "menu/core/vakomain.h"
+#include "rt/system.h"
+
+namespace {
+
+int checked_vakomain() {
+    int status = vakomain_main();
+    require(check_no_open_files(*sim_current()));
+    require(check_memory_returned(*sim_current()));
+    return status;
+}
+
+int checked_vakoinst() {
+    int status = vakoinst::vakoinst_main();
+    require(check_no_open_files(*sim_current()));
+    require(check_memory_returned(*sim_current()));
+    return status;
+}
+
+// With VAKO_FUZZ_TRACE set, each run ends with its status, the screen it
+// left and the folder's files on standard error: to read what an input did.
+void trace_run(const char* program, int status, const SimPc& pc, const SimFolder& folder) {
+    if (!std::getenv("VAKO_FUZZ_TRACE")) return;
+    std::fprintf(stderr, "---- %s ended with %d\n%s", program, status, pc.screen_text().c_str());
+    for (const auto& [name, file] : folder.state())
+        std::fprintf(stderr, "  %-12s %5zu bytes%s\n", name.c_str(), file.bytes.size(),
+                     file.read_only ? ", read-only" : "");
+}
+
+}  // namespace
+
+CommBlock fresh_block() {
+    CommBlock b;
+    std::memset(&b, 0, sizeof b);
+    std::memcpy(b.signature, comm_signature, sizeof b.signature);
+    std::memcpy(b.menu_file, "VAKO0000.VKO", 13);
+    return b;
+}
+
+MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(fresh_block()) {
+    options.dir = folder.dir();
+}
+
+void MenuSession::run() {
+    SimPc pc(options);
+    sim_install(&pc);
+    FolderState last = folder.state();
+    auto check_files = [&] {
+        FolderState now = folder.state();
+        require(check_menu_program_files(last, now));
+        require(folder.outside_changes());
+        int written = 0;
+        for (const auto& [name, file] : now) {
+            auto old = last.find(name);
+            if (old == last.end() || old->second.bytes != file.bytes) written++;
+        }
+        if (written) {
+            files_written += written;
+            if (on_written) on_written(written);
+        }
+        last = std::move(now);
+    };
+    keys.attach(pc, [&] {
+        require(check_no_open_files(pc));
+        check_files();
+    });
+
+    pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+    while (runs < max_runs) {
+        CommBlock lent;
+        pc.get_block(reinterpret_cast<uint8_t*>(&lent));
+        rt_reset();
+        vakomain_reset();
+        status = sim_run(checked_vakomain);
+        runs++;
+        trace_run("VAKOMAIN", status, pc, folder);
+        CommBlock back;
+        pc.get_block(reinterpret_cast<uint8_t*>(&back));
+        require(check_block(lent, back, status));
+        check_files();
+        if (status != 0 || keys.done()) break;
+        // A quit ends the launcher; the next VAKO lends a fresh block.
+        if (back.tail_length == 0) {
+            CommBlock fresh = fresh_block();
+            pc.set_block(reinterpret_cast<const uint8_t*>(&fresh));
+        }
+    }
+    pc.on_key_wait = nullptr;
+    sim_install(nullptr);
+}
+
+int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys) {
+    SimOptions o = options;
+    o.dir = folder.dir();
+    SimPc pc(o);
+    sim_install(&pc);
+    FolderState before = folder.state();
+    long stamp = folder.mtime("VAKO.COM");
+    keys.attach(pc, [&] { require(check_no_open_files(pc)); });
+    rt_reset();
+    vakoinst::vakoinst_reset();
+    int status = sim_run(checked_vakoinst);
+    trace_run("VAKOINST", status, pc, folder);
+    if (status != 0 && status != 124) require("VAKOINST ended with status " + std::to_string(status));
+    require(check_config_program_files(before, folder.state(), stamp, folder.mtime("VAKO.COM")));
+    require(folder.outside_changes());
+    pc.on_key_wait = nullptr;
+    sim_install(nullptr);
+    return status;
+}

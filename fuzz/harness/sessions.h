@@ -1,0 +1,40 @@
+// Whole runs of the two programs on a fresh simulated PC over a SimFolder,
+// with every invariant of checks.h checked at every key wait and after every
+// run. Each session starts from fresh program state.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "fuzz/harness/folder.h"
+#include "fuzz/harness/keys.h"
+#include "menu/core/launcher.h"
+#include "pc/sim/sim.h"
+
+// VAKOMAIN as the launcher runs it: the first start gets `block`; after a
+// command or the DOS shell the program starts again with the block it handed
+// back, after a quit with a fresh block (the user types VAKO again); until the
+// keys run out or max_runs starts were made.
+struct MenuSession {
+    MenuSession(SimFolder& folder, const SimOptions& options);
+    void run();
+
+    SimFolder& folder;
+    SimOptions options;
+    KeyDriver keys;
+    CommBlock block;
+    int max_runs = 8;
+    // Called after each check that found a file written (for the soak's figures).
+    std::function<void(int files_written)> on_written;
+
+    // Figures of the session.
+    int runs = 0;
+    long files_written = 0;
+    int status = 0;  // of the last run
+};
+
+// One run of VAKOINST; its files and VAKO.COM's stamp are checked after it.
+// Returns the exit status.
+int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys);
+
+// The launcher's block before the first start: signature, "VAKO0000.VKO", zeros.
+CommBlock fresh_block();
