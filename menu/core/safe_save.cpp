@@ -2,18 +2,17 @@
 
 #include "pc/pc.h"
 
-// The temporary name: the same base name with the extension "$$$", so that
-// each file has its own and it stays in the same directory.
-static void temporary_name(const char* name, char* out) {
+// The temporary names: the same base name with the extension "$$$" for the
+// new image and "$$O" for the old file while it is moved aside, so that each
+// file has its own and they stay in the same directory.
+static void sibling_name(const char* name, const char* extension, char* out) {
     uint16_t n = 0;
     while (n < 8 && name[n] && name[n] != '.') {
         out[n] = name[n];
         n++;
     }
     out[n++] = '.';
-    out[n++] = '$';
-    out[n++] = '$';
-    out[n++] = '$';
+    for (uint16_t i = 0; i < 3; i++) out[n++] = extension[i];
     out[n] = 0;
 }
 
@@ -26,9 +25,12 @@ static bool make_writable(const char* name) {
 }
 
 int16_t safe_save(const char* name, const void* image, uint16_t size) {
-    char temp[13];
-    temporary_name(name, temp);
-    if (make_writable(temp)) dos_delete(temp);  // left over from an interrupted save
+    char temp[13], old[13];
+    sibling_name(name, "$$$", temp);
+    sibling_name(name, "$$O", old);
+    // Left over from an interrupted save.
+    if (make_writable(temp)) dos_delete(temp);
+    if (make_writable(old)) dos_delete(old);
 
     int16_t handle = dos_create(temp, 0);
     if (handle < 0) return SAVE_CANNOT_CREATE;
@@ -40,14 +42,19 @@ int16_t safe_save(const char* name, const void* image, uint16_t size) {
         return SAVE_WRITE_FAILED;
     }
 
-    if (make_writable(name)) {
-        if (dos_delete(name) < 0) {
-            dos_delete(temp);
-            return SAVE_CANNOT_CREATE;
-        }
+    // The old file is moved aside, not deleted, so that it can come back when
+    // the new one cannot take its name: the name holds the old image or the
+    // new one, never neither.
+    bool had_old = make_writable(name);
+    if (had_old && dos_rename(name, old) < 0) {
+        dos_delete(temp);
+        return SAVE_CANNOT_CREATE;
     }
-    // The old file is gone now; should the rename fail, the temporary file
-    // keeps the new image rather than nothing at all.
-    if (dos_rename(temp, name) < 0) return SAVE_WRITE_FAILED;
+    if (dos_rename(temp, name) < 0) {
+        // Only once the old file is back is the new image given up.
+        if (!had_old || dos_rename(old, name) == 0) dos_delete(temp);
+        return SAVE_WRITE_FAILED;
+    }
+    if (had_old) dos_delete(old);  // should this fail, the next save removes it
     return SAVE_OK;
 }

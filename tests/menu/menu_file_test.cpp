@@ -120,7 +120,7 @@ TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
     } cases[] = {{FileOp::write, "", 100, "Feil under skriving av menyfil"},
                  {FileOp::create, "", 0, "Kunne ikke \u00e5pne menyfil for skriving"},
                  {FileOp::close, "", 0, "Feil under skriving av menyfil"},
-                 {FileOp::remove, "VAKO0000.VKO", 0, "Kunne ikke \u00e5pne menyfil for skriving"}};
+                 {FileOp::rename, "VAKO0000.VKO", 0, "Kunne ikke \u00e5pne menyfil for skriving"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         MenuFile m = empty_menu();
