@@ -1,0 +1,471 @@
+// Every file operation of every load and save path of both programs made to
+// fail in turn on the simulated PC: the message each gives in its error box,
+// and what is on disk afterwards. A save never loses the file already there.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "config/launcher_config.h"
+#include "config/vakoinst.h"
+#include "fuzz/harness/fixtures.h"
+#include "fuzz/harness/folder.h"
+#include "menu/core/launcher.h"
+#include "menu/core/vakomain.h"
+#include "menu/edit/settings.h"
+#include "pc/sim/sim.h"
+#include "rt/system.h"
+#include "texts/texts.h"
+
+namespace {
+
+// ---- Starting folders ------------------------------------------------------
+
+MenuFile main_menu() {
+    MenuFile m = empty_menu_image("H O V E D M E N Y");
+    set_command(&m, 0, "Tekst", "C:\\TEKST", "wp", 0);
+    set_submenu(&m, 1, "Spill", "VAKO0001.VKO");
+    return m;
+}
+
+void empty(SimFolder&) {}
+
+void menus(SimFolder& f) {
+    f.put("VAKO0000.VKO", menu_bytes(main_menu()));
+    f.put("VAKO0001.VKO", menu_bytes(empty_menu_image("SPILL")));
+}
+
+void read_only_menus(SimFolder& f) {
+    menus(f);
+    f.put("VAKO0000.VKO", menu_bytes(main_menu()), true);
+}
+
+void old_layout_menu(SimFolder& f) {
+    std::string old(2217, '\0');
+    std::memcpy(&old[32], "GAMMEL", 6);
+    f.put("VAKO0000.VKO", old);
+}
+
+void menus_and_settings(SimFolder& f) {
+    menus(f);
+    put_settings(f, 3);
+}
+
+void menus_and_read_only_settings(SimFolder& f) {
+    menus_and_settings(f);
+    std::string bytes = f.state().at("VAKO.CFG").bytes;
+    f.put("VAKO.CFG", bytes, true);
+}
+
+void launcher(SimFolder& f) { put_launcher(f, 300); }
+
+// ---- Key scripts -------------------------------------------------------------
+
+const char load[] = "snap box\nkey Esc\nkey AltX\n";
+const char save_heading[] = "key F4\ntype NY\nkey Enter\nsnap box\nkey Esc\nkey AltX\n";
+const char show_settings[] = "key F6\nsnap box\nkey Esc\nkey AltX\n";
+// After the save, the dialog again: it shows what is in memory.
+const char save_settings[] =
+    "key F6\ntype 5\nkey PgDn\nsnap box\nkey Esc\nkey F6\nsnap again\nkey Esc\nkey AltX\n";
+// Item A becomes a submenu: VAKO0002.VKO, since 0000 and 0001 are taken.
+const char new_submenu[] = "key F2\ntype Ny\nkey Enter\nkey J\nsnap box\nkey Esc\nkey AltX\n";
+const char delete_submenu[] = "key Down\nkey F3\nkey J\nsnap box\nkey Esc\nkey AltX\n";
+const char confirm_config[] = "key PgDn\nsnap box\nkey Esc\n";
+const char patch_keys[] = "snap box\nkey Esc\n";
+
+// The patch alone, with the defaults the dialog starts from: its open, stamp,
+// write and close can then fail apart from the checks' own open.
+vakoinst::LauncherConfig default_block() {
+    vakoinst::LauncherConfig b;
+    std::memset(&b, 0, sizeof b);
+    b.menu_drive = 2;
+    std::strcpy(b.menu_directory, "\\VAKO");
+    std::strcpy(b.command_interpreter, "C:\\COMMAND.COM");
+    return b;
+}
+
+int patch_only() {
+    vakoinst::setup_screen();
+    vakoinst::LauncherConfig b = default_block();
+    vakoinst::write_launcher_config(&b);
+    return 0;
+}
+
+// ---- What must be on disk afterwards ------------------------------------------
+
+enum class Then {
+    unchanged,                  // every file as it was, VAKO.COM's date and time too
+    nothing_on_disk,            // the folder stays empty
+    main_menu_built,            // VAKO0000.VKO, an empty main menu, and nothing else
+    heading_saved,              // VAKO0000.VKO holds the heading NY
+    settings_saved,             // vako.cfg holds 5 minutes
+    submenu_item_without_file,  // item A names VAKO0002.VKO, which was not written
+    submenu_created,            // item A names VAKO0002.VKO, which holds N Y
+    item_deleted_file_kept,     // item B is free; VAKO0001.VKO is still there
+    item_deleted_file_gone,     // item B is free; VAKO0001.VKO is gone
+    launcher_patched,           // the block in VAKO.COM, its date and time kept
+    launcher_patched_stamp_moved,
+    launcher_partly_patched,    // the first 10 bytes of the block written, date kept
+};
+
+struct FaultCase {
+    const char* name;
+    void (*setup)(SimFolder&);
+    const char* keys;
+    FileFault fault;
+    const char* message;  // in the first error box; null: no box at all
+    Then then;
+    int (*entry)();       // null: VAKOMAIN
+    const char* shown;    // on the screen at the last snap, when set
+};
+
+// Readable names in the test output instead of the bytes of the record.
+void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+
+const int always = -1, once = 1;
+const long fails = -1;  // a read or write that fails outright
+int (*const vakoinst_main)() = vakoinst::vakoinst_main;
+
+// A file operation nobody makes: the path as it runs without faults.
+const FileFault no_fault = {FileOp::open, "NOSUCH.XYZ", 0, always};
+
+const FaultCase cases[] = {
+    // Loading the main menu at start-up.
+    {"load_without_fault", menus, load, no_fault, nullptr, Then::unchanged, nullptr, nullptr},
+    {"load_open_fails", menus, load, {FileOp::open, "VAKO0000.VKO", 0, always}, txt_menu_open_read,
+     Then::unchanged, nullptr, nullptr},
+    {"load_read_fails", menus, load, {FileOp::read, "VAKO0000.VKO", fails, always}, txt_menu_read,
+     Then::unchanged, nullptr, nullptr},
+    {"load_read_short", menus, load, {FileOp::read, "VAKO0000.VKO", 100, always}, txt_menu_read,
+     Then::unchanged, nullptr, nullptr},
+    {"load_old_layout_read_short", old_layout_menu, load, {FileOp::read, "", 1000, always},
+     txt_menu_read, Then::unchanged, nullptr, nullptr},
+    {"load_close_fails", menus, load, {FileOp::close, "VAKO0000.VKO", 0, always}, nullptr,
+     Then::unchanged, nullptr, nullptr},
+
+    // Building the missing main menu.
+    {"build_without_fault", empty, load, no_fault, nullptr, Then::main_menu_built, nullptr, nullptr},
+    {"build_create_fails", empty, load, {FileOp::create, "", 0, always}, txt_menu_open_write,
+     Then::nothing_on_disk, nullptr, nullptr},
+    {"build_disk_full_at_once", empty, load, {FileOp::write, "", 0, always}, txt_menu_write,
+     Then::nothing_on_disk, nullptr, nullptr},
+    {"build_disk_full_at_last_byte", empty, load, {FileOp::write, "", 2530, always},
+     txt_menu_write, Then::nothing_on_disk, nullptr, nullptr},
+    {"build_write_fails", empty, load, {FileOp::write, "", fails, always}, txt_menu_write,
+     Then::nothing_on_disk, nullptr, nullptr},
+    {"build_close_fails", empty, load, {FileOp::close, "", 0, always}, txt_menu_write,
+     Then::nothing_on_disk, nullptr, nullptr},
+    {"build_rename_fails", empty, load, {FileOp::rename, "", 0, always}, txt_menu_write,
+     Then::nothing_on_disk, nullptr, nullptr},
+
+    // Saving over the menu on disk (F4, a new heading).
+    {"save_without_fault", menus, save_heading, no_fault, nullptr, Then::heading_saved, nullptr,
+     nullptr},
+    {"save_read_only_without_fault", read_only_menus, save_heading, no_fault, nullptr,
+     Then::heading_saved, nullptr, nullptr},
+    {"save_create_fails", menus, save_heading, {FileOp::create, "", 0, always},
+     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {"save_disk_full_after_1000", menus, save_heading, {FileOp::write, "", 1000, always},
+     txt_menu_write, Then::unchanged, nullptr, nullptr},
+    {"save_write_fails", menus, save_heading, {FileOp::write, "", fails, always}, txt_menu_write,
+     Then::unchanged, nullptr, nullptr},
+    {"save_close_fails", menus, save_heading, {FileOp::close, "", 0, always}, txt_menu_write,
+     Then::unchanged, nullptr, nullptr},
+    {"save_attribute_change_fails", read_only_menus, save_heading,
+     {FileOp::set_attr, "", 0, always}, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {"save_old_file_not_moved_aside", menus, save_heading,
+     {FileOp::rename, "VAKO0000.VKO", 0, once}, txt_menu_open_write, Then::unchanged, nullptr,
+     nullptr},
+    // The new image is written under the same base name with the extension $$$.
+    {"save_new_file_not_put_in_place", menus, save_heading,
+     {FileOp::rename, "VAKO0000.$$$", 0, always}, txt_menu_write, Then::unchanged, nullptr,
+     nullptr},
+    {"save_every_rename_fails", menus, save_heading, {FileOp::rename, "", 0, always},
+     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {"save_every_delete_fails", menus, save_heading, {FileOp::remove, "", 0, always}, nullptr,
+     Then::heading_saved, nullptr, nullptr},
+
+    // vako.cfg: loaded at start-up (shown by F6), saved by F6.
+    {"settings_load_open_fails", menus_and_settings, show_settings,
+     {FileOp::open, "VAKO.CFG", 0, always}, nullptr, Then::unchanged, nullptr, "[ 10]"},
+    {"settings_load_read_fails", menus_and_settings, show_settings,
+     {FileOp::read, "VAKO.CFG", fails, always}, nullptr, Then::unchanged, nullptr, "[  0]"},
+    {"settings_load_read_short", menus_and_settings, show_settings,
+     {FileOp::read, "VAKO.CFG", 2, always}, nullptr, Then::unchanged, nullptr, "[  3]"},
+    {"settings_save_without_fault", menus_and_settings, save_settings, no_fault, nullptr,
+     Then::settings_saved, nullptr, "[  5]"},
+    {"settings_save_create_fails", menus_and_settings, save_settings,
+     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+    {"settings_save_disk_full_after_100", menus_and_settings, save_settings,
+     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+    {"settings_save_close_fails", menus_and_settings, save_settings,
+     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+    {"settings_save_old_file_not_moved_aside", menus_and_settings, save_settings,
+     {FileOp::rename, "VAKO.CFG", 0, once}, txt_cfg_open_failed, Then::unchanged, nullptr,
+     "[  5]"},
+    {"settings_save_new_file_not_put_in_place", menus_and_settings, save_settings,
+     {FileOp::rename, "VAKO.$$$", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr,
+     "[  5]"},
+    {"settings_save_attribute_change_fails", menus_and_read_only_settings, save_settings,
+     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+
+    // A new submenu file (F2: item A becomes a submenu), then the menu on screen.
+    {"new_submenu_without_fault", menus, new_submenu, no_fault, nullptr, Then::submenu_created,
+     nullptr, nullptr},
+    {"new_submenu_create_fails", menus, new_submenu, {FileOp::create, "", 0, once},
+     txt_menu_open_write, Then::submenu_item_without_file, nullptr, nullptr},
+    {"new_submenu_disk_full", menus, new_submenu, {FileOp::write, "", 0, once}, txt_menu_write,
+     Then::submenu_item_without_file, nullptr, nullptr},
+
+    // Deleting a submenu item (F3 on item B) and its file.
+    {"delete_submenu_without_fault", menus, delete_submenu, no_fault, nullptr,
+     Then::item_deleted_file_gone, nullptr, nullptr},
+    {"delete_submenu_file_delete_fails", menus, delete_submenu,
+     {FileOp::remove, "VAKO0001.VKO", 0, always}, nullptr, Then::item_deleted_file_kept, nullptr,
+     nullptr},
+    {"delete_submenu_check_cannot_open", menus, delete_submenu,
+     {FileOp::open, "VAKO0001.VKO", 0, always}, nullptr, Then::item_deleted_file_gone, nullptr,
+     nullptr},
+
+    // VAKOINST: the checks before the dialog.
+    {"config_without_fault", launcher, confirm_config, no_fault, nullptr, Then::launcher_patched,
+     vakoinst_main, nullptr},
+    {"config_launcher_attributes_fail", launcher, confirm_config,
+     {FileOp::get_attr, "VAKO.COM", 0, always}, txt_config_launcher_missing, Then::unchanged,
+     vakoinst_main, nullptr},
+    {"config_menu_program_attributes_fail", launcher, confirm_config,
+     {FileOp::get_attr, "VAKOMAIN.EXE", 0, always}, txt_config_menu_program_missing,
+     Then::unchanged, vakoinst_main, nullptr},
+    {"config_check_open_fails", launcher, confirm_config, {FileOp::open, "VAKO.COM", 0, once},
+     txt_config_open_failed, Then::unchanged, vakoinst_main, nullptr},
+
+    // VAKOINST: the patch of VAKO.COM.
+    {"patch_open_fails", launcher, patch_keys, {FileOp::open, "VAKO.COM", 0, always},
+     txt_config_open_failed, Then::unchanged, patch_only, nullptr},
+    {"patch_disk_full_after_10", launcher, patch_keys, {FileOp::write, "VAKO.COM", 10, always},
+     txt_config_write_failed, Then::launcher_partly_patched, patch_only, nullptr},
+    {"patch_write_fails", launcher, patch_keys, {FileOp::write, "VAKO.COM", fails, always},
+     txt_config_write_failed, Then::unchanged, patch_only, nullptr},
+    {"patch_close_fails", launcher, patch_keys, {FileOp::close, "VAKO.COM", 0, always},
+     txt_config_write_failed, Then::launcher_patched, patch_only, nullptr},
+    // Without the stamp read or written back, the date is what DOS gave the write.
+    {"patch_stamp_read_fails", launcher, patch_keys, {FileOp::get_stamp, "", 0, always}, nullptr,
+     Then::launcher_patched_stamp_moved, patch_only, nullptr},
+    {"patch_stamp_write_fails", launcher, patch_keys, {FileOp::set_stamp, "", 0, always},
+     nullptr, Then::launcher_patched_stamp_moved, patch_only, nullptr},
+};
+
+// ---- The run -------------------------------------------------------------------
+
+// A screen dump as code page 865 text, one line a row.
+std::string snap_text(const SimSnap& s) {
+    std::string out;
+    for (int y = 0; y < s.rows; y++) {
+        for (int x = 0; x < s.cols; x++) out += (char)s.cells[2 * (y * s.cols + x)];
+        out += '\n';
+    }
+    return out;
+}
+
+bool same_files(const FolderState& a, const FolderState& b) {
+    if (a.size() != b.size()) return false;
+    for (const auto& [name, file] : a) {
+        auto other = b.find(name);
+        if (other == b.end() || other->second.bytes != file.bytes ||
+            other->second.read_only != file.read_only)
+            return false;
+    }
+    return true;
+}
+
+std::string listing(const FolderState& files) {
+    std::string out;
+    for (const auto& [name, file] : files)
+        out += " " + name + " (" + std::to_string(file.bytes.size()) + ")";
+    return out.empty() ? " nothing" : out;
+}
+
+// A copy of a menu file's image (packed fields read by value: EXPECT with +x).
+std::unique_ptr<MenuFile> as_menu(const FolderState& files, const std::string& name) {
+    auto f = files.find(name);
+    if (f == files.end() || f->second.bytes.size() != sizeof(MenuFile)) return nullptr;
+    auto m = std::make_unique<MenuFile>();
+    std::memcpy(m.get(), f->second.bytes.data(), sizeof(MenuFile));
+    return m;
+}
+
+class FaultTable : public ::testing::TestWithParam<FaultCase> {
+protected:
+    void run_case(const FaultCase& c) {
+        c.setup(folder);
+        before = folder.state();
+        stamp_before = folder.mtime("VAKO.COM");
+
+        SimOptions options;
+        options.dir = folder.dir();
+        SimPc pc(options);
+        sim_install(&pc);
+        std::string error;
+        ASSERT_TRUE(pc.load_script(c.keys, &error)) << error;
+        CommBlock block;
+        std::memset(&block, 0, sizeof block);
+        std::memcpy(block.signature, comm_signature, sizeof block.signature);
+        std::memcpy(block.menu_file, "VAKO0000.VKO", 13);
+        pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+        pc.faults = {c.fault};
+        rt_reset();
+        vakomain_reset();
+        vakoinst::vakoinst_reset();
+        status = sim_run(c.entry ? c.entry : vakomain_main);
+        for (const SimSnap& s : pc.snaps) screens.push_back(snap_text(s));
+        sim_install(nullptr);
+
+        after = folder.state();
+        stamp_after = folder.mtime("VAKO.COM");
+    }
+
+    std::string first_box() const {
+        for (const std::string& screen : screens)
+            if (screen.find(".  Trykk ESC") != std::string::npos) return screen;
+        return "";
+    }
+
+    SimFolder folder;
+    FolderState before, after;
+    long stamp_before = 0, stamp_after = 0;
+    int status = -1;
+    std::vector<std::string> screens;
+};
+
+// Files the run did not mean to change are as they were; a file it left
+// beside them can only be a copy of an old one.
+void expect_rest_kept(const FolderState& before, const FolderState& after,
+                      std::initializer_list<const char*> changed) {
+    for (const auto& [name, file] : after) {
+        bool expected_change = false;
+        for (const char* c : changed) expected_change |= name == c;
+        if (expected_change) continue;
+        auto old = before.find(name);
+        if (old != before.end()) {
+            EXPECT_EQ(old->second.bytes, file.bytes) << name << " changed";
+            continue;
+        }
+        bool copy = false;
+        for (const auto& [old_name, old_file] : before) copy |= old_file.bytes == file.bytes;
+        EXPECT_TRUE(copy) << name << " appeared and holds no old file";
+    }
+    for (const auto& [name, file] : before) {
+        bool expected_change = false;
+        for (const char* c : changed) expected_change |= name == c;
+        if (!expected_change) EXPECT_TRUE(after.count(name)) << name << " vanished";
+    }
+}
+
+void expect_launcher(const FolderState& before, const FolderState& after, size_t written) {
+    ASSERT_TRUE(after.count("VAKO.COM"));
+    const std::string& old = before.at("VAKO.COM").bytes;
+    const std::string& now = after.at("VAKO.COM").bytes;
+    ASSERT_EQ(old.size(), now.size());
+    vakoinst::LauncherConfig b = default_block();
+    std::string expected = old;
+    expected.replace(5, written, reinterpret_cast<const char*>(&b), written);
+    EXPECT_EQ(expected, now);
+    expect_rest_kept(before, after, {"VAKO.COM"});
+}
+
+TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
+    const FaultCase& c = GetParam();
+    run_case(c);
+    EXPECT_EQ(status, 0);
+
+    std::string box = first_box();
+    if (c.message)
+        EXPECT_NE(box.find(std::string(c.message) + ".  Trykk ESC"), std::string::npos)
+            << "expected the box for: " << c.message << "\n" << box;
+    else
+        EXPECT_EQ(box, "") << "no error box expected";
+    if (c.shown) {
+        ASSERT_FALSE(screens.empty());
+        EXPECT_NE(screens.back().find(c.shown), std::string::npos) << screens.back();
+    }
+
+    SCOPED_TRACE("before:" + listing(before) + "\nafter:" + listing(after));
+    switch (c.then) {
+    case Then::unchanged:
+        EXPECT_TRUE(same_files(before, after));
+        EXPECT_EQ(stamp_before, stamp_after);
+        break;
+    case Then::nothing_on_disk: EXPECT_TRUE(after.empty()); break;
+    case Then::main_menu_built: {
+        EXPECT_EQ(after.size(), 1u);
+        auto m = as_menu(after, "VAKO0000.VKO");
+        ASSERT_NE(m, nullptr);
+        EXPECT_STREQ(m->heading, "H O V E D M E N Y");
+        break;
+    }
+    case Then::heading_saved: {
+        auto m = as_menu(after, "VAKO0000.VKO");
+        ASSERT_NE(m, nullptr);
+        EXPECT_STREQ(m->heading, "NY");
+        EXPECT_FALSE(after.at("VAKO0000.VKO").read_only);
+        expect_rest_kept(before, after, {"VAKO0000.VKO"});
+        break;
+    }
+    case Then::settings_saved: {
+        ASSERT_TRUE(after.count("VAKO.CFG"));
+        const std::string& cfg = after.at("VAKO.CFG").bytes;
+        ASSERT_EQ(cfg.size(), sizeof(Settings));
+        EXPECT_EQ(cfg[0], 5);
+        EXPECT_EQ(cfg[1], 0);
+        expect_rest_kept(before, after, {"VAKO.CFG"});
+        break;
+    }
+    case Then::submenu_item_without_file:
+    case Then::submenu_created: {
+        auto m = as_menu(after, "VAKO0000.VKO");
+        ASSERT_NE(m, nullptr);
+        EXPECT_NE(+m->items[0].is_submenu, 0);
+        EXPECT_STREQ(m->items[0].submenu_file, "VAKO0002.VKO");
+        auto sub = as_menu(after, "VAKO0002.VKO");
+        if (c.then == Then::submenu_created) {
+            ASSERT_NE(sub, nullptr);
+            EXPECT_STREQ(sub->heading, "N Y");
+        } else {
+            EXPECT_FALSE(after.count("VAKO0002.VKO"));
+        }
+        expect_rest_kept(before, after, {"VAKO0000.VKO", "VAKO0002.VKO"});
+        break;
+    }
+    case Then::item_deleted_file_kept:
+    case Then::item_deleted_file_gone: {
+        auto m = as_menu(after, "VAKO0000.VKO");
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->items[1].text[0], 0);
+        EXPECT_EQ(m->items[1].letter, 'B');
+        EXPECT_EQ(after.count("VAKO0001.VKO"), c.then == Then::item_deleted_file_kept ? 1u : 0u);
+        expect_rest_kept(before, after, {"VAKO0000.VKO", "VAKO0001.VKO"});
+        break;
+    }
+    case Then::launcher_patched:
+        expect_launcher(before, after, sizeof(vakoinst::LauncherConfig));
+        EXPECT_EQ(stamp_before, stamp_after);
+        break;
+    case Then::launcher_patched_stamp_moved:
+        expect_launcher(before, after, sizeof(vakoinst::LauncherConfig));
+        EXPECT_NE(stamp_before, stamp_after);
+        break;
+    case Then::launcher_partly_patched:
+        expect_launcher(before, after, 10);
+        EXPECT_EQ(stamp_before, stamp_after);
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachFileOperation, FaultTable, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<FaultCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+}  // namespace
