@@ -288,7 +288,7 @@ install:
         je      snap_now
         cmp     word [si], "/s"
         je      snap_now
-        call    end_name
+        call    end_word
         ; Load the script.
         mov     dx, si
         mov     ax, 3D00h
@@ -321,7 +321,7 @@ install:
 snap_now:
         add     si, 2
         call    skip_blanks
-        call    end_name
+        call    end_word
         mov     dx, si
         call    dump
         mov     ax, 4C00h
@@ -331,25 +331,7 @@ fail:
         mov     ax, 4C01h
         int     21h
 
-skip_blanks:
-        cmp     byte [si], ' '
-        jne     .done
-        inc     si
-        jmp     skip_blanks
-.done:
-        ret
-
-; Puts a NUL after the name at SI (it ends at a blank or the CR).
-end_name:
-        mov     di, si
-.scan:
-        cmp     byte [di], ' '
-        jbe     .end
-        inc     di
-        jmp     .scan
-.end:
-        mov     byte [di], 0
-        ret
+%include "command_tail.inc"
 
 ; The script is loaded here, behind the start-up code that loads it, and
 ; stays resident with the handler.

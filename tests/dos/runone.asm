@@ -86,16 +86,8 @@ start:
         jnz     .time_field
         jmp     .option
 .program:
-        ; The program's name ends at a blank or the CR.
         mov     [program], si
-        mov     di, si
-.name:
-        cmp     byte [di], ' '
-        jbe     .name_end
-        inc     di
-        jmp     .name
-.name_end:
-        mov     byte [di], 0
+        call    end_word
 
         call    set_display
         call    set_date_time
@@ -238,13 +230,7 @@ write_file:
 .done:
         ret
 
-skip_blanks:
-        cmp     byte [si], ' '
-        jne     .done
-        inc     si
-        jmp     skip_blanks
-.done:
-        ret
+%include "command_tail.inc"
 
 ; A decimal number at SI into BX; AL is kept.
 number:
