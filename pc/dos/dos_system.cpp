@@ -66,6 +66,7 @@ uint16_t dos_alloc(uint16_t paragraphs) {
 }
 
 void dos_free(uint16_t segment) {
+    if (segment == 0) return;  // int21 would take 0 for our own data segment
     Regs r = {0x4900, 0, 0, 0, 0, 0, segment};
     int21(&r);
 }
