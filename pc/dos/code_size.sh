@@ -10,5 +10,11 @@ for obj in "$@"; do
   fi
 done
 [ "$missing" -eq 0 ] || exit 1
-size -t "$@" | awk -v n="$#" 'END {
-  printf "DOS compile check: %d objects, code %d bytes, data %d bytes, bss %d bytes\n", n, $1, $2, $3 }'
+# Per section: code (.text), constants (.rodata), data, bss.
+size -A "$@" | awk -v n="$#" '
+  $1 ~ /^\.text/ { code += $2 }
+  $1 ~ /^\.rodata/ { constants += $2 }
+  $1 ~ /^\.data/ { data += $2 }
+  $1 ~ /^\.bss/ { bss += $2 }
+  END { printf "DOS compile check: %d objects, code %d bytes, constants %d, data %d, bss %d\n",
+               n, code, constants, data, bss }'
