@@ -1,5 +1,6 @@
 #include "fuzz/harness/fixtures.h"
 
+#include <algorithm>
 #include <cstring>
 
 MenuFile empty_menu_image(const char* heading) {
@@ -20,20 +21,27 @@ std::string menu_bytes(const MenuFile& menu) {
     return std::string(reinterpret_cast<const char*>(&menu), sizeof menu);
 }
 
+// A text that fills its whole field keeps no terminator, as a file may hold it.
+template <size_t N>
+void set_field(char (&field)[N], const char* text) {
+    std::memset(field, 0, N);
+    std::memcpy(field, text, std::min(std::strlen(text), N));
+}
+
 void set_command(MenuFile* menu, int index, const char* text, const char* directory,
                  const char* command, int wait) {
     MenuItem& item = menu->items[index];
-    std::strncpy(item.text, text, sizeof item.text);
-    std::strncpy(item.directory, directory, sizeof item.directory);
-    std::strncpy(item.command, command, sizeof item.command);
+    set_field(item.text, text);
+    set_field(item.directory, directory);
+    set_field(item.command, command);
     item.wait = (int16_t)wait;
 }
 
 void set_submenu(MenuFile* menu, int index, const char* text, const char* file) {
     MenuItem& item = menu->items[index];
-    std::strncpy(item.text, text, sizeof item.text);
+    set_field(item.text, text);
     item.is_submenu = 1;
-    std::strncpy(item.submenu_file, file, sizeof item.submenu_file);
+    set_field(item.submenu_file, file);
 }
 
 void put_menu_tree(SimFolder& folder) {

@@ -9,6 +9,7 @@
 // An empty menu with the default colours and the given heading.
 MenuFile empty_menu_image(const char* heading);
 std::string menu_bytes(const MenuFile& menu);
+// Texts that fill their whole field are stored without a terminator.
 void set_command(MenuFile* menu, int index, const char* text, const char* directory,
                  const char* command, int wait);
 void set_submenu(MenuFile* menu, int index, const char* text, const char* file);

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <stdlib.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <set>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,6 +26,9 @@ std::string read_all(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+const uint32_t watched = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM |
+                         IN_MOVED_TO | IN_CLOSE_WRITE;
 
 std::string upper(std::string name) {
     for (char& c : name)
@@ -44,10 +49,16 @@ SimFolder::SimFolder() {
     fs::create_directory(dir_);
     for (const char* name : sentinel_names)
         std::ofstream(root_ + "/" + name, std::ios::binary) << sentinel_text;
+    notify_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (notify_ >= 0) {
+        dir_watch_ = inotify_add_watch(notify_, dir_.c_str(), watched);
+        inotify_add_watch(notify_, root_.c_str(), watched);
+    }
 }
 
 SimFolder::~SimFolder() {
     clean();
+    if (notify_ >= 0) close(notify_);
     std::error_code ec;
     fs::remove_all(root_, ec);
 }
@@ -59,6 +70,7 @@ void SimFolder::clean() {
                         fs::perm_options::add, ec);
         fs::remove_all(entry.path(), ec);
     }
+    changes();
 }
 
 void SimFolder::put(const std::string& name, const std::string& bytes, bool read_only) {
@@ -78,6 +90,45 @@ long SimFolder::mtime(const std::string& name) const {
     return (long)st.st_mtime;
 }
 
+bool SimFolder::read(const std::string& host_name, FolderFile* file) const {
+    std::string path = dir_ + "/" + host_name;
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    file->bytes = S_ISREG(st.st_mode) ? read_all(path) : std::string("<not a file>");
+    file->read_only = !(st.st_mode & S_IWUSR);
+    return true;
+}
+
+FolderChanges SimFolder::changes() {
+    FolderChanges out;
+    if (notify_ < 0 || dir_watch_ < 0) {
+        out.everything = out.outside = true;
+        return out;
+    }
+    alignas(inotify_event) char buf[16384];
+    for (;;) {
+        ssize_t n = ::read(notify_, buf, sizeof buf);
+        if (n <= 0) break;
+        for (ssize_t at = 0; at < n;) {
+            const inotify_event* e = reinterpret_cast<const inotify_event*>(buf + at);
+            at += (ssize_t)sizeof(inotify_event) + e->len;
+            if (e->mask & IN_Q_OVERFLOW) {
+                out.everything = out.outside = true;
+                continue;
+            }
+            std::string name = e->len ? std::string(e->name) : std::string();
+            if (e->wd == dir_watch_) {
+                if (!name.empty()) out.names.insert(name);
+            } else if (name != "dir") {
+                out.outside = true;
+            }
+        }
+    }
+    return out;
+}
+
+std::string dos_key(const std::string& host_name) { return upper(host_name); }
+
 FolderState SimFolder::state() const {
     FolderState files;
     DIR* dir = opendir(dir_.c_str());
@@ -85,13 +136,8 @@ FolderState SimFolder::state() const {
     while (dirent* entry = readdir(dir)) {
         std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
-        std::string path = dir_ + "/" + name;
-        struct stat st;
-        if (stat(path.c_str(), &st) != 0) continue;
         FolderFile file;
-        file.bytes = S_ISREG(st.st_mode) ? read_all(path) : std::string("<not a file>");
-        file.read_only = !(st.st_mode & S_IWUSR);
-        files[upper(name)] = file;
+        if (read(name, &file)) files[upper(name)] = file;
     }
     closedir(dir);
     return files;

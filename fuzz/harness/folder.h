@@ -3,6 +3,7 @@
 // file touched outside the current directory shows.
 #pragma once
 #include <map>
+#include <set>
 #include <string>
 
 // One file of the folder as the checks compare it.
@@ -13,6 +14,15 @@ struct FolderFile {
 // By DOS name (upper case), since the simulated DOS matches names without
 // regard to case and writes new files under upper-case names.
 using FolderState = std::map<std::string, FolderFile>;
+// The key a host file has in a FolderState.
+std::string dos_key(const std::string& host_name);
+
+// What changed since the last look, as the host's file notifications tell it.
+struct FolderChanges {
+    std::set<std::string> names;  // host names in dir/ created, written, renamed or removed
+    bool everything = false;      // notifications were lost: look at every file
+    bool outside = false;         // something happened beside dir/
+};
 
 class SimFolder {
 public:
@@ -29,9 +39,14 @@ public:
     void set_mtime(const std::string& name, long seconds);
     long mtime(const std::string& name) const;  // -1 when missing
     FolderState state() const;
+    // One file of dir/ by its host name; false when it is not there.
+    bool read(const std::string& host_name, FolderFile* file) const;
+    // Takes the notifications that came in since the last call (or clean()).
+    FolderChanges changes();
     // Empty when the root holds only dir/ and the unchanged sentinel; else what is wrong.
     std::string outside_changes() const;
 
 private:
     std::string root_, dir_;
+    int notify_ = -1, dir_watch_ = -1;
 };

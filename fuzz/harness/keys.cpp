@@ -169,7 +169,12 @@ void KeyDriver::on_wait(SimPc& pc, bool block) {
         wait_left_ -= step;
         return;
     }
-    if (queue_.empty()) sim_stop_run(124);
+    KeyStep next;
+    if (queue_.empty() && source && source(&next)) add(next);
+    if (queue_.empty()) {
+        source = nullptr;
+        sim_stop_run(124);
+    }
     if (before_key_) before_key_();
     Item item = queue_.front();
     queue_.pop_front();

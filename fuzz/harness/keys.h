@@ -35,7 +35,9 @@ public:
     void add(const KeyStep& step);
     // Each byte one step of the alphabet.
     void add_bytes(const std::vector<KeyStep>& alphabet, const uint8_t* data, size_t size);
-    bool done() const { return queue_.empty() && wait_left_ == 0; }
+    // Asked for the next step whenever the steps added run out; false: no more.
+    std::function<bool(KeyStep*)> source;
+    bool done() const { return queue_.empty() && wait_left_ == 0 && !source; }
     long keys_given() const { return keys_given_; }
 
 private:

@@ -53,20 +53,37 @@ void MenuSession::run() {
     SimPc pc(options);
     sim_install(&pc);
     FolderState last = folder.state();
+    folder.changes();
+    // Only the files the host says were touched are read and checked again.
     auto check_files = [&] {
-        FolderState now = folder.state();
-        require(check_menu_program_files(last, now));
-        require(folder.outside_changes());
+        FolderChanges changes = folder.changes();
+        if (changes.outside) require(folder.outside_changes());
+        FolderState before, now;
+        if (changes.everything) {
+            before = last;
+            now = folder.state();
+        } else {
+            for (const std::string& host_name : changes.names) {
+                std::string key = dos_key(host_name);
+                auto old = last.find(key);
+                if (old != last.end()) before[key] = old->second;
+                FolderFile file;
+                if (folder.read(host_name, &file)) now[key] = file;
+            }
+        }
+        require(check_menu_program_files(before, now));
         int written = 0;
-        for (const auto& [name, file] : now) {
-            auto old = last.find(name);
-            if (old == last.end() || old->second.bytes != file.bytes) written++;
+        for (const auto& [key, file] : before)
+            if (!now.count(key)) last.erase(key);
+        for (const auto& [key, file] : now) {
+            auto old = before.find(key);
+            if (old == before.end() || old->second.bytes != file.bytes) written++;
+            last[key] = file;
         }
         if (written) {
             files_written += written;
             if (on_written) on_written(written);
         }
-        last = std::move(now);
     };
     keys.attach(pc, [&] {
         require(check_no_open_files(pc));
@@ -86,6 +103,7 @@ void MenuSession::run() {
         pc.get_block(reinterpret_cast<uint8_t*>(&back));
         require(check_block(lent, back, status));
         check_files();
+        require(folder.outside_changes());
         if (status != 0 || keys.done()) break;
         // A quit ends the launcher; the next VAKO lends a fresh block.
         if (back.tail_length == 0) {
