@@ -1,0 +1,198 @@
+#!/bin/sh
+# vako beside `dialog --menu` and `whiptail --menu` (the same 14 items), all in
+# one tmux pane of 80 x 25, each run under ptyrec, which times and counts what
+# the program sends and plays the keys as the terminal would. The runs of the
+# three programs take turns, so that a slow moment of the machine hits all.
+#   bench/terminal.sh BUILD_DIR WORK_DIR    rows for bench/run on standard output
+# BENCH_RUNS (default 11): runs for each median.
+set -eu
+build=$(cd "$1" && pwd)
+work=$2/terminal
+mkdir -p "$work"
+. "$(dirname "$0")/rows.sh"
+runs=${BENCH_RUNS:-11}
+section="Terminal, tmux 80x25"
+
+rec=$build/bench/ptyrec
+vako=$build/vako
+if [ ! -x "$rec" ] || ! command -v tmux >/dev/null; then
+  row "$section" "all figures" "not built" "ptyrec or tmux missing" "" "" ""
+  exit 0
+fi
+have_vako=yes
+[ -x "$vako" ] || have_vako=""
+
+# ---- the programs and their menus --------------------------------------------
+data=$work/vako-data
+mkdir -p "$data"
+"$build/bench/bench_sim" menu "$data/VAKO0000.VKO" 'C:\' true
+items=""
+for l in A B C D E F G H I J K L M N; do items="$items $l 'Program $l'"; done
+title="'H O V E D M E N Y'"
+peer_args="--menu $title 25 80 14$items"
+# The round trip of a peer: a shell loop around it, as a user would write.
+for p in dialog whiptail; do
+  cat >"$work/$p-loop.sh" <<EOF
+while choice=\$($p $peer_args 3>&1 1>&2 2>&3); do
+  case \$choice in A) true ;; esac
+done
+EOF
+done
+
+# The same locale for all; dialog's Esc wait as short as vako's.
+env_all="env LC_ALL=C.UTF-8 ESCDELAY=50"
+cmd_vako="$env_all $vako --data $data"
+cmd_dialog="$env_all dialog $peer_args"
+cmd_whiptail="$env_all whiptail $peer_args"
+trip_vako=$cmd_vako
+trip_dialog="$env_all sh $work/dialog-loop.sh"
+trip_whiptail="$env_all sh $work/whiptail-loop.sh"
+quit_vako=alt-x
+quit_dialog=esc
+quit_whiptail=esc
+programs="vako dialog whiptail"
+[ -n "$have_vako" ] || programs="dialog whiptail"
+for p in dialog whiptail; do
+  command -v $p >/dev/null || programs=$(echo "$programs" | sed "s/ *$p//")
+done
+
+# ---- one tmux server of our own -------------------------------------------------
+server=vako-bench-$$
+t() { tmux -L "$server" -f /dev/null "$@"; }
+term=screen
+infocmp tmux-256color >/dev/null 2>&1 && term=tmux-256color
+t new-session -d -s bench -x 80 -y 25
+trap 't kill-server 2>/dev/null || true' EXIT
+t set -g status off
+t set -g remain-on-exit on
+t set -g default-terminal "$term"
+
+# Runs a shell command in the pane and waits for it to end.
+in_pane() {
+  t respawn-pane -k -t bench "$1; tmux -L $server wait-for -S bench-done"
+  timeout 120 tmux -L "$server" wait-for bench-done || echo "bench: a terminal run did not end: $1" >&2
+}
+pane_flags() { t display -p -t bench "$1"; }
+eval_var() { eval "echo \"\$$1_$2\""; }
+
+frame_steps() { echo "align 100; start; quiet frame; align 100; key down; quiet move; key $1; wait"; }
+idle_steps() { echo "align 100; start; quiet frame; align 500; idle idle 10; key $1; wait"; }
+trip_steps() {
+  s="align 100; start; quiet frame"
+  i=0
+  while [ $i -lt "$runs" ]; do s="$s; align 100; key enter; quiet trip"; i=$((i + 1)); done
+  echo "$s; key $1; wait"
+}
+
+# ---- the runs ---------------------------------------------------------------------
+i=0
+while [ $i -lt "$runs" ]; do
+  for p in $programs; do
+    in_pane "$rec --out $work/$p.frames --steps '$(frame_steps "$(eval_var quit $p)")' -- $(eval_var cmd $p)"
+  done
+  i=$((i + 1))
+done
+for p in $programs; do
+  in_pane "$rec --out $work/$p.idle --steps '$(idle_steps "$(eval_var quit $p)")' -- $(eval_var cmd $p)"
+  in_pane "$rec --out $work/$p.trips --steps '$(trip_steps "$(eval_var quit $p)")' -- $(eval_var trip $p)"
+done
+
+# The terminal after vako ends each way: stty settings as before, the normal
+# screen, the cursor shown, the cursor keys and keypad in normal mode. The
+# pane's shell stays until the flags are read: tmux hides the cursor of a
+# pane whose process has ended.
+restore_check() {  # how
+  w=$work/restore-$1
+  rm -rf "$w"
+  mkdir -p "$w"
+  t respawn-pane -k -t bench "trap : INT TERM HUP; stty -g > $w/before; sh -c 'echo \$\$ > $w/pid; exec $cmd_vako'; echo \$? > $w/status; stty -g > $w/after; tmux -L $server wait-for -S bench-done; exec sleep 60"
+  n=0
+  while [ "$(pane_flags '#{alternate_on}')" != 1 ] && [ $n -lt 100 ]; do sleep 0.05; n=$((n + 1)); done
+  sleep 0.3
+  case $1 in
+    exit) t send-keys -t bench M-x ;;
+    Ctrl-C) t send-keys -t bench C-c ;;
+    SIGTERM) kill -TERM "$(cat "$w/pid")" ;;
+    SIGHUP) kill -HUP "$(cat "$w/pid")" ;;
+  esac
+  if ! timeout 10 tmux -L "$server" wait-for bench-done; then
+    echo "$1 still running"
+    kill -KILL "$(cat "$w/pid")" 2>/dev/null || true
+    timeout 10 tmux -L "$server" wait-for bench-done || true
+    return
+  fi
+  flags=$(pane_flags '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}')
+  wrong=""
+  cmp -s "$w/before" "$w/after" || wrong="$wrong stty"
+  [ "$flags" = 0100 ] || wrong="$wrong screen/cursor/keypad=$flags"
+  if [ -z "$wrong" ]; then echo "$1 ok"; else echo "$1 NOT restored:$wrong"; fi
+}
+# Each way three times: a fault that shows only now and then shows as 2/3.
+restore=""
+if [ -n "$have_vako" ]; then
+  for how in exit Ctrl-C SIGTERM SIGHUP; do
+    good=0
+    faults=""
+    for k in 1 2 3; do
+      r=$(restore_check $how)
+      if [ "$r" = "$how ok" ]; then good=$((good + 1)); else faults=" (${r#"$how "})"; fi
+    done
+    restore="$restore${restore:+, }$how $good/3$faults"
+  done
+fi
+
+# ---- the figures ------------------------------------------------------------------
+field() { [ -f "$1" ] && awk -v k="$2" -v c="$3" '$1 == k { print $c }' "$1"; }
+ms() { awk '{ printf "%.1f\n", $1 / 1000 }'; }
+for p in vako dialog whiptail; do
+  f=$work/$p.frames
+  eval "frame_ms_$p=\$(field $f frame 2 | median | ms)"
+  eval "frame_bytes_$p=\$(field $f frame 3 | median)"
+  eval "move_bytes_$p=\$(field $f move 3 | median)"
+  eval "rss_$p=\$(field $f exit 3 | sort -n | tail -n 1)"
+  eval "idle_cpu_$p=\$(field $work/$p.idle idle 2 | ms)"
+  eval "wakeups_$p=\$(awk '\$1 == \"idle\" { printf \"%.1f\", \$3 / \$4 }' $work/$p.idle 2>/dev/null)"
+  eval "trip_ms_$p=\$(field $work/$p.trips trip 2 | median | ms)"
+done
+
+value() {  # figure variable, program, unit
+  v=$(eval_var "$1" "$2")
+  if [ -z "$v" ]; then
+    if [ "$2" = vako ] && [ -z "$have_vako" ]; then echo "not built"; else echo "failed"; fi
+  else echo "$v$3"; fi
+}
+peers() {  # figure variable, unit
+  echo "dialog $(value "$1" dialog "$2"), whiptail $(value "$1" whiptail "$2")"
+}
+faster_peer=$(printf '%s\n%s\n' "$frame_ms_dialog" "$frame_ms_whiptail" | grep . | sort -n | head -n 1)
+cmd_frames="in tmux 80x25 TERM=$term: $rec --steps '$(frame_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
+cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (as above)"
+cmd_trips="in tmux 80x25: $rec --steps 'align 100; start; quiet frame; $runs x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
+cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x / C-c, kill -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
+
+row "$section" "Start to first full frame (median of $runs)" "$(value frame_ms vako " ms")" \
+  "$(peers frame_ms " ms")" "no slower than the faster peer" \
+  "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$cmd_frames"
+row "$section" "Peak resident memory" "$(value rss vako " KB")" "$(peers rss " KB")" \
+  "under dialog's" "$(verdict "$rss_vako" "<" "$rss_dialog")" "$cmd_frames"
+row "$section" "CPU used while idle 10 s at the menu" "$(value idle_cpu vako " ms")" \
+  "$(peers idle_cpu " ms")" "" "" "$cmd_idle"
+row "$section" "Wake-ups a second while idle" "$(value wakeups vako "")" "$(peers wakeups "")" \
+  "exactly 1" "$(verdict "$wakeups_vako" "==" 1.0)" "$cmd_idle"
+row "$section" "Bytes sent for the first frame (median)" "$(value frame_bytes vako "")" \
+  "$(peers frame_bytes "")" "" "" "$cmd_frames"
+row "$section" "Bytes sent for one bar move (median)" "$(value move_bytes vako "")" \
+  "$(peers move_bytes "")" "no more than whiptail's" \
+  "$(verdict "$move_bytes_vako" "<=" "$move_bytes_whiptail")" "$cmd_frames"
+row "$section" "Round trip: item running true until the menu is back (median of $runs)" \
+  "$(value trip_ms vako " ms")" "$(peers trip_ms " ms") (shell loops)" "within 7 ms" \
+  "$(verdict "$trip_ms_vako" "<=" 7)" "$cmd_trips"
+met=""
+if [ -n "$restore" ]; then
+  met=yes
+  case $restore in *[012]/3*) met=NO ;; esac
+else
+  restore="not built"
+fi
+row "$section" "Terminal restored after exit, Ctrl-C, SIGTERM, SIGHUP" "$restore" "" \
+  "restored every way" "$met" "$cmd_restore"
