@@ -33,7 +33,6 @@ CB_DRIVE        equ     28
 CB_DIRECTORY    equ     29              ; 51 bytes
 CB_TAIL_LENGTH  equ     80
 CB_TAIL         equ     81              ; 55 bytes
-BLOCK_SIZE      equ     138
 TAIL_MAX        equ     54
 DIRECTORY_SIZE  equ     51
 
@@ -54,6 +53,9 @@ config_interpreter:
         ; Ends the command interpreter's path when its field lacks a NUL.
         db      0
 
+%if BLOCK + 138 > EXEC_BLOCK
+%error "the CommBlock must end before the EXEC parameters"
+%endif
 %if config_drive - $$ != 5 || $ - $$ != 89
 %error "LauncherConfig must sit at bytes 5 to 87"
 %endif
