@@ -16,6 +16,16 @@ static void sibling_name(const char* name, const char* extension, char* out) {
     out[n] = 0;
 }
 
+// DOS names: the letters a to z match their capitals.
+static bool same_dos_name(const char* a, const char* b) {
+    for (;; a++, b++) {
+        char x = (*a >= 'a' && *a <= 'z') ? (char)(*a - 0x20) : *a;
+        char y = (*b >= 'a' && *b <= 'z') ? (char)(*b - 0x20) : *b;
+        if (x != y) return false;
+        if (x == 0) return true;
+    }
+}
+
 // Clears a set read-only attribute; false when there is no such file.
 static bool make_writable(const char* name) {
     int16_t attr = dos_get_attr(name);
@@ -28,6 +38,9 @@ int16_t safe_save(const char* name, const void* image, uint16_t size) {
     char temp[13], old[13];
     sibling_name(name, "$$$", temp);
     sibling_name(name, "$$O", old);
+    // A file under one of the save's own temporary names would be taken for a
+    // leftover and removed: it is not saved at all.
+    if (same_dos_name(name, temp) || same_dos_name(name, old)) return SAVE_CANNOT_CREATE;
     // Left over from an interrupted save.
     if (make_writable(temp)) dos_delete(temp);
     if (make_writable(old)) dos_delete(old);
