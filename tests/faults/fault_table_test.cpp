@@ -1,6 +1,7 @@
 // Every file operation of every load and save path of both programs made to
 // fail in turn on the simulated PC: the message each gives in its error box,
-// and what is on disk afterwards. A save never loses the file already there.
+// and what is on disk afterwards. A save never loses the file already there,
+// not even one whose name is that of a save's own temporary file.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -59,12 +60,26 @@ void menus_and_read_only_settings(SimFolder& f) {
     f.put("VAKO.CFG", bytes, true);
 }
 
+// Item B's submenu is named like the temporary files of a save (the same base
+// name with the extension $$$ for the new image, $$O for the old file).
+template <const char* name>
+void submenu_named(SimFolder& f) {
+    MenuFile m = main_menu();
+    std::memset(m.items[1].submenu_file, 0, sizeof m.items[1].submenu_file);
+    std::strcpy(m.items[1].submenu_file, name);
+    f.put("VAKO0000.VKO", menu_bytes(m));
+    f.put(name, menu_bytes(empty_menu_image("SPILL")));
+}
+const char new_image_name[] = "VAKO0001.$$$", old_file_name[] = "VAKO0001.$$O";
+
 void launcher(SimFolder& f) { put_launcher(f, 300); }
 
 // ---- Key scripts -------------------------------------------------------------
 
 const char load[] = "snap box\nkey Esc\nkey AltX\n";
 const char save_heading[] = "key F4\ntype NY\nkey Enter\nsnap box\nkey Esc\nkey AltX\n";
+const char save_submenu_heading[] =
+    "key B\nkey F4\ntype NY\nkey Enter\nsnap box\nkey Esc\nkey Esc\nkey AltX\n";
 const char show_settings[] = "key F6\nsnap box\nkey Esc\nkey AltX\n";
 // After the save, the dialog again: it shows what is in memory.
 const char save_settings[] =
@@ -186,6 +201,11 @@ const FaultCase cases[] = {
      txt_menu_open_write, Then::unchanged, nullptr, nullptr},
     {"save_every_delete_fails", menus, save_heading, {FileOp::remove, "", 0, always}, nullptr,
      Then::heading_saved, nullptr, nullptr},
+    // A file under a save's own temporary name would be taken for a leftover.
+    {"save_under_the_new_image_name", submenu_named<new_image_name>, save_submenu_heading,
+     no_fault, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {"save_under_the_old_file_name", submenu_named<old_file_name>, save_submenu_heading,
+     no_fault, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
 
     // vako.cfg: loaded at start-up (shown by F6), saved by F6.
     {"settings_load_open_fails", menus_and_settings, show_settings,
