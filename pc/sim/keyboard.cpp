@@ -59,22 +59,19 @@ void run_script(SimPc& pc, bool block) {
             }
             return;
         case ScriptStep::wait:
-            if (st.step_progress >= step.ms) {
-                st.step++;
-                st.step_progress = 0;
-                continue;
+            // A wait ends by virtual time, however the program spends it:
+            // polling, or in delays between polls.
+            if (!st.waiting) {
+                st.waiting = true;
+                st.wait_until = pc.now_ms + step.ms;
             }
-            if (block) {
-                pc.advance_ms(step.ms - st.step_progress);
+            if (block && pc.now_ms < st.wait_until) pc.advance_ms(st.wait_until - pc.now_ms);
+            if (pc.now_ms >= st.wait_until) {
+                st.waiting = false;
                 st.step++;
-                st.step_progress = 0;
                 continue;
             }
             pc.advance_ms(1);
-            if (++st.step_progress >= step.ms) {
-                st.step++;
-                st.step_progress = 0;
-            }
             return;
         }
     }
@@ -117,6 +114,7 @@ bool SimPc::load_script(const std::string& text, std::string* error) {
     state->script_loaded = true;
     state->step = 0;
     state->step_progress = 0;
+    state->waiting = false;
     return true;
 }
 

@@ -72,7 +72,9 @@ struct SimPc::State {
     bool script_loaded = false;
     std::vector<ScriptStep> script;
     size_t step = 0;              // current step
-    size_t step_progress = 0;     // keys queued or milliseconds waited in it
+    size_t step_progress = 0;     // keys queued in it
+    bool waiting = false;         // a wait step has begun and ends at wait_until
+    uint64_t wait_until = 0;      // virtual time, so delays count towards a wait too
 
     int64_t start_seconds = 0;
 

@@ -22,6 +22,15 @@ int poll_and_read_forever() {
     }
 }
 
+// Polls the way the screen blanker does: a 100 ms delay between polls.
+int poll_with_delays_forever() {
+    for (;;) {
+        while (!bios_key_ready()) pc_delay_ms(100);
+        times_read.push_back(sim_current()->now_ms);
+        keys_read.push_back(bios_read_key());
+    }
+}
+
 int read_forever() {
     for (;;) {
         keys_read.push_back(bios_read_key());
@@ -105,6 +114,15 @@ TEST_F(KeyScriptTest, WaitPassesTimeOneMillisecondPerEmptyPoll) {
     EXPECT_EQ(times_read[0], 150u);
     EXPECT_EQ(times_read[1], 2150u);
     EXPECT_EQ(pc->idle_calls, 2150);
+}
+
+TEST_F(KeyScriptTest, DelaysBetweenPollsCountTowardsTheWait) {
+    load("wait 62s\nkey a\n");
+    EXPECT_EQ(sim_run(poll_with_delays_forever), 124);
+    ASSERT_EQ(times_read.size(), 1u);
+    // Ends at the first poll after 62 s of virtual time, not after 62000 polls.
+    EXPECT_GE(times_read[0], 62000u);
+    EXPECT_LT(times_read[0], 62200u);
 }
 
 TEST_F(KeyScriptTest, ReadingJumpsToTheEndOfTheWait) {
