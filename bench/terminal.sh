@@ -62,7 +62,8 @@ t() { tmux -L "$server" -f /dev/null "$@"; }
 term=screen
 infocmp tmux-256color >/dev/null 2>&1 && term=tmux-256color
 t new-session -d -s bench -x 80 -y 25
-trap 't kill-server 2>/dev/null || true' EXIT
+socket=$(t display -p '#{socket_path}')
+trap 't kill-server 2>/dev/null || true; rm -f "$socket"' EXIT
 t set -g status off
 t set -g remain-on-exit on
 t set -g default-terminal "$term"
