@@ -1,4 +1,4 @@
-// Parsing of key scripts (DESIGN section 5): one step a line, `type TEXT`,
+// Parsing of key scripts (see README.md, vakosim): one step a line, `type TEXT`,
 // `key NAME...`, `wait DURATION`, `snap NAME`; blank lines and lines starting
 // with '#' are ignored.
 #pragma once

@@ -76,7 +76,7 @@ struct SimPc {
     // Keyboard: BIOS key words (scan code << 8 | character). The BIOS ring holds
     // 15 keys; keys pushed beyond that wait outside it until there is room.
     void push_key(uint16_t word);
-    // A key script (DESIGN section 5); false and "line N: ..." on error, and the
+    // A key script (see README.md, vakosim); false and "line N: ..." on error, and the
     // script that was loaded before stays.
     bool load_script(const std::string& text, std::string* error);
     bool script_done() const;

@@ -1,4 +1,4 @@
-// keycompile: a key script (DESIGN section 5) in the form KEYFEED.COM plays in
+// keycompile: a key script (see README.md, vakosim) in the form KEYFEED.COM plays in
 // DOSBox. The script is read with the simulated PC's own parser, so that both
 // machines get the same key words and waits.
 //   keycompile SCRIPT OUT MAP DUMP_PREFIX EXIT_DUMP QUIT_KEY...
