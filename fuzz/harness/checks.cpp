@@ -136,6 +136,13 @@ std::string check_memory_returned(const SimPc& pc) {
     return blocks <= 2 ? "" : std::to_string(blocks - 2) + " memory blocks not given back";
 }
 
+std::string check_screen_restored(int mode_before, int rows_before, const SimPc& pc) {
+    if (pc.video_mode() == mode_before && pc.rows() == rows_before) return "";
+    return "the display was left in mode " + std::to_string(pc.video_mode()) + " with " +
+           std::to_string(pc.rows()) + " rows, not mode " + std::to_string(mode_before) +
+           " with " + std::to_string(rows_before);
+}
+
 void require(const std::string& broken) {
     if (broken.empty()) return;
     std::fprintf(stderr, "invariant broken: %s\n", broken.c_str());

@@ -34,5 +34,9 @@ std::string check_no_open_files(const SimPc& pc);
 // its own block (every window's save area was given back).
 std::string check_memory_returned(const SimPc& pc);
 
+// After VAKOMAIN ends normally the display is in the mode, and has the rows,
+// it had when the program started.
+std::string check_screen_restored(int mode_before, int rows_before, const SimPc& pc);
+
 // Prints what broke and aborts, so that libFuzzer keeps the input.
 void require(const std::string& broken);

@@ -94,9 +94,11 @@ void MenuSession::run() {
     while (runs < max_runs) {
         CommBlock lent;
         pc.get_block(reinterpret_cast<uint8_t*>(&lent));
+        int mode = pc.video_mode(), rows = pc.rows();
         rt_reset();
         vakomain_reset();
         status = sim_run(checked_vakomain);
+        if (status == 0) require(check_screen_restored(mode, rows, pc));
         runs++;
         trace_run("VAKOMAIN", status, pc, folder);
         CommBlock back;
