@@ -160,6 +160,9 @@ shell_exit)
     for shell in /bin/bash /bin/sh; do
         [ -x "$shell" ] || continue
         rm -f "$tmp/status"
+        # A server of its own for each shell: a new session on a server that
+        # is still shutting down fails ("server exited unexpectedly").
+        sock="vako-test-$$-$(basename "$shell")"
         start "$shell"
         run_vako
         send F10
