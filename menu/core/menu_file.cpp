@@ -101,11 +101,14 @@ static void load_existing() {
 void menu_load() {
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
-    } else if (dos_get_attr(comm.menu_file) == -1) {
-        menu_default();
-        menu_save();
     } else {
-        load_existing();
+        safe_recover(comm.menu_file);
+        if (dos_get_attr(comm.menu_file) == -1) {
+            menu_default();
+            menu_save();
+        } else {
+            load_existing();
+        }
     }
     keep_menu_colours();
     apply_menu_colours();

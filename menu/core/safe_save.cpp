@@ -71,3 +71,10 @@ int16_t safe_save(const char* name, const void* image, uint16_t size) {
     if (had_old) dos_delete(old);  // should this fail, the next save removes it
     return SAVE_OK;
 }
+
+void safe_recover(const char* name) {
+    char old[13];
+    sibling_name(name, "$$O", old);
+    if (same_dos_name(name, old)) return;
+    if (dos_get_attr(name) == -1 && dos_get_attr(old) != -1) dos_rename(old, name);
+}

@@ -9,3 +9,8 @@ enum : int16_t { SAVE_OK = 0, SAVE_CANNOT_CREATE = 1, SAVE_WRITE_FAILED = 2 };
 // that is complete is the old file replaced (its read-only attribute cleared).
 // On failure the old file stays as it was and the temporary file is removed.
 int16_t safe_save(const char* name, const void* image, uint16_t size);
+
+// A save cut short between its two renames (the power lost) leaves the old
+// image under its aside name and nothing under name itself: this puts it back.
+// Called before a file is looked for, so that it is not taken for missing.
+void safe_recover(const char* name);

@@ -75,6 +75,7 @@ int16_t edit_slot(int16_t slot) {
 }  // namespace
 
 void load_settings() {
+    safe_recover(settings_file_name);
     int16_t handle = dos_open(settings_file_name, DOS_READ);
     if (handle < 0) {
         set_defaults();

@@ -135,6 +135,18 @@ TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
     }
 }
 
+// Power lost between the save's two renames: the old image waits under its
+// aside name and is taken back instead of an empty menu being built over it.
+TEST_F(MenuFileTest, SaveCutShortBetweenItsRenamesIsRecovered) {
+    MenuFile m = empty_menu();
+    set_item(&m, 0, "Reddet", "", "x");
+    put_menu("VAKO0000.$$O", m);
+    ASSERT_EQ(run("type A\n"), 0);
+    EXPECT_EQ(std::string(block_out.command_tail, 6), " /C x\n");
+    EXPECT_EQ(file("VAKO0000.VKO"), std::string(reinterpret_cast<const char*>(&m), sizeof m));
+    EXPECT_EQ(files(), "VAKO0000.VKO");
+}
+
 TEST_F(MenuFileTest, NamesFromOutsideMustBeBare) {
     struct Case {
         const char* name;
