@@ -21,6 +21,7 @@ BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 ; And over the jump and the menu program's drive and directory, which only
 ; init reads: the blank FCBs (drive 0, a name of blanks) given to children.
 BLANK_FCB       equ     100h            ; 20 bytes, to 113h
+BLANK_FCB_SIZE  equ     20
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
 NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
 SAVED_SP        equ     0F6h            ; our stack across EXEC
@@ -42,7 +43,6 @@ BLOCK_SIZE      equ     138
 ; of the programs.
 CONFIG_OFFSET   equ     5
 CONFIG_TEXT_SIZE equ    41
-BLANK_FCB_SIZE  equ     20
 
 STACK_SIZE      equ     128
 
