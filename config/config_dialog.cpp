@@ -105,14 +105,14 @@ int16_t config_dialog() {
     if (get_vid_mode() == 3) label_attr = (int16_t)((main_fill_attr & 0xF0) | 0x0B);
 
     goto_xy(1, 18);
-    print_centred(txt_config_esc_hint);
+    print_centred("%s", txt_config_esc_hint);
     set_attr(label_attr);
     goto_xy(15, 12);
-    scr_printf(txt_config_label_drive);
+    scr_puts(txt_config_label_drive);
     goto_xy(15, 13);
-    scr_printf(txt_config_label_directory);
+    scr_puts(txt_config_label_directory);
     goto_xy(15, 15);
-    scr_printf(txt_config_label_command);
+    scr_puts(txt_config_label_command);
 
     int16_t key;
     do {

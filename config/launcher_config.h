@@ -1,5 +1,6 @@
 // The settings VAKOINST writes into the launcher file VAKO.COM.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 // The configuration program lives in its own namespace: it links beside the
@@ -15,6 +16,11 @@ struct LauncherConfig {
 };
 #pragma pack(pop)
 static_assert(sizeof(LauncherConfig) == 83, "LauncherConfig is 83 bytes");
+// The launcher reads these at fixed places of its own image (launcher/vako.asm;
+// a host test compares its labels with them).
+static_assert(offsetof(LauncherConfig, menu_drive) == 0, "LauncherConfig layout");
+static_assert(offsetof(LauncherConfig, menu_directory) == 1, "LauncherConfig layout");
+static_assert(offsetof(LauncherConfig, command_interpreter) == 42, "LauncherConfig layout");
 
 enum : uint16_t { LAUNCHER_CONFIG_OFFSET = 5 };
 // The block must lie inside the file: a shorter VAKO.COM is not a launcher.

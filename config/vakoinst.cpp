@@ -24,11 +24,12 @@ static void set_defaults() {
                       sizeof launcher_config.command_interpreter, "C:\\COMMAND.COM");
 }
 
+// Two paragraphs, each after a blank line.
 static void write_help_text() {
-    scr_printf("\r\n");
-    for (int16_t i = 0; i < 5; i++) print_centred_ln(txt_config_help[i]);
-    scr_printf("\r\n");
-    for (int16_t i = 5; i < 8; i++) print_centred_ln(txt_config_help[i]);
+    for (int16_t i = 0; i < 8; i++) {
+        if (i == 0 || i == 5) scr_puts("\r\n");
+        print_centred_ln("%s", txt_config_help[i]);
+    }
     print_centred_ln("\r\n");
 }
 
@@ -52,7 +53,7 @@ static void print_summary() {
     uint16_t length = rt_strlen(directory);
     scr_printf(txt_config_summary_menu, launcher_config.menu_drive + 'A', directory);
     if (length == 0 || directory[length - 1] != '\\') scr_putc('\\');
-    scr_printf(txt_config_summary_menu_name);
+    scr_puts(txt_config_summary_menu_name);
     scr_printf(txt_config_summary_command, launcher_config.command_interpreter);
 }
 
@@ -61,16 +62,16 @@ int vakoinst_main() {
     setup_screen();
     scr_printf(txt_config_banner, txt_version);
     if (rt_free_memory() < MEMORY_NEEDED) {
-        scr_printf(txt_no_memory);
+        scr_puts(txt_no_memory);
         return 255;
     }
 
     run_configuration();
 
     if (user_aborted)
-        scr_printf(txt_config_aborted_by_user);
+        scr_puts(txt_config_aborted_by_user);
     else if (config_failed)
-        scr_printf(txt_config_aborted_by_error);
+        scr_puts(txt_config_aborted_by_error);
     else
         print_summary();
     return 0;

@@ -21,6 +21,7 @@ BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 ; And over the jump and the menu program's drive and directory, which only
 ; init reads: the blank FCBs (drive 0, a name of blanks) given to children.
 BLANK_FCB       equ     100h            ; 20 bytes, to 113h
+BLANK_FCB_SIZE  equ     20
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
 NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
 SAVED_SP        equ     0F6h            ; our stack across EXEC
@@ -35,29 +36,40 @@ CB_TAIL_LENGTH  equ     80
 CB_TAIL         equ     81              ; 55 bytes
 TAIL_MAX        equ     54
 DIRECTORY_SIZE  equ     51
+BLOCK_SIZE      equ     138
+; LauncherConfig: where it sits in this file, and the size of each of its
+; two texts (the directory of VAKOMAIN.EXE and the command interpreter).
+; tests/launcher checks these and the CommBlock fields against the records
+; of the programs.
+CONFIG_OFFSET   equ     5
+CONFIG_TEXT_SIZE equ    41
 
 STACK_SIZE      equ     128
 
 ; ---- bytes 0 to 4: the jump over the settings ----------------------------
         jmp     init
-        times   5 - ($ - $$) db 0
+        times   CONFIG_OFFSET - ($ - $$) db 0
 
 ; ---- bytes 5 to 87: LauncherConfig, as shipped ---------------------------
 config_drive:   db      2                       ; C:
 config_directory:
         db      "\VAKO"
-        times   41 - ($ - config_directory) db 0
+        times   CONFIG_TEXT_SIZE - ($ - config_directory) db 0
 config_interpreter:
         db      "C:\COMMAND.COM"
-        times   41 - ($ - config_interpreter) db 0
+        times   CONFIG_TEXT_SIZE - ($ - config_interpreter) db 0
         ; Ends the command interpreter's path when its field lacks a NUL.
         db      0
 
-%if BLOCK + 138 > EXEC_BLOCK
+%if BLOCK + BLOCK_SIZE > EXEC_BLOCK
 %error "the CommBlock must end before the EXEC parameters"
 %endif
-%if config_drive - $$ != 5 || $ - $$ != 89
+%if config_drive - $$ != CONFIG_OFFSET || $ - $$ != CONFIG_OFFSET + 1 + 2 * CONFIG_TEXT_SIZE + 1
 %error "LauncherConfig must sit at bytes 5 to 87"
+%endif
+; The loop still reads the command interpreter's path; init has read the rest.
+%if BLANK_FCB - 100h + BLANK_FCB_SIZE > config_interpreter - $$
+%error "the blank FCBs may cover only the jump, the drive and the directory"
 %endif
 
 ; ---- the resident loop ----------------------------------------------------
@@ -156,7 +168,7 @@ quit:
 ; ---- resident data, filled by init ---------------------------------------
 ; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
 menu_path:
-        times   2 + 41 + 1 + 12 + 1 db 0
+        times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
 ; "\" and what DOS reports as the current directory (at most 64 bytes)
 start_directory:
         times   1 + 64 db 0
@@ -197,7 +209,7 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     al, ':'
         stosb
         mov     si, config_directory
-        mov     cx, 41
+        mov     cx, CONFIG_TEXT_SIZE
 .copy_directory:
         lodsb
         test    al, al

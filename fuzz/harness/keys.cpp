@@ -169,8 +169,12 @@ void KeyDriver::on_wait(SimPc& pc, bool block) {
         wait_left_ -= step;
         return;
     }
-    KeyStep next;
-    if (queue_.empty() && source && source(&next)) add(next);
+    if (queue_.empty() && source) {
+        KeyStep next;
+        if (source(&next)) add(next);
+    }
+    // sim_stop_run leaves by longjmp: no object with a destructor may be
+    // alive in this frame when it is called.
     if (queue_.empty()) {
         source = nullptr;
         sim_stop_run(124);

@@ -1,5 +1,6 @@
 // The block the launcher lends the menu program, found through 0040:00F0.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 #pragma pack(push, 1)
@@ -16,6 +17,17 @@ struct CommBlock {
 };
 #pragma pack(pop)
 static_assert(sizeof(CommBlock) == 138, "CommBlock is 138 bytes");
+// The launcher reads and writes these offsets itself (launcher/vako.asm; a
+// host test compares its equates with them).
+static_assert(offsetof(CommBlock, signature) == 0, "CommBlock layout");
+static_assert(offsetof(CommBlock, menu_file) == 11, "CommBlock layout");
+static_assert(offsetof(CommBlock, launcher_error) == 24, "CommBlock layout");
+static_assert(offsetof(CommBlock, current_item) == 26, "CommBlock layout");
+static_assert(offsetof(CommBlock, drive) == 28, "CommBlock layout");
+static_assert(offsetof(CommBlock, directory) == 29, "CommBlock layout");
+static_assert(offsetof(CommBlock, tail_length) == 80, "CommBlock layout");
+static_assert(offsetof(CommBlock, command_tail) == 81, "CommBlock layout");
+static_assert(offsetof(CommBlock, wait_for_key) == 136, "CommBlock layout");
 
 extern const char comm_signature[11];
 

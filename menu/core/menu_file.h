@@ -1,5 +1,6 @@
 // Menu files: one fixed-size file per menu, kept in memory as one image.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 #pragma pack(push, 1)
@@ -27,6 +28,24 @@ struct MenuFile {
 #pragma pack(pop)
 static_assert(sizeof(MenuItem) == 171, "MenuItem is 171 bytes");
 static_assert(sizeof(MenuFile) == 2531, "MenuFile is 2531 bytes");
+// The file on disk is this image byte for byte.
+static_assert(offsetof(MenuItem, letter) == 0, "MenuItem layout");
+static_assert(offsetof(MenuItem, text) == 1, "MenuItem layout");
+static_assert(offsetof(MenuItem, is_submenu) == 32, "MenuItem layout");
+static_assert(offsetof(MenuItem, submenu_file) == 34, "MenuItem layout");
+static_assert(offsetof(MenuItem, directory) == 47, "MenuItem layout");
+static_assert(offsetof(MenuItem, command) == 98, "MenuItem layout");
+static_assert(offsetof(MenuItem, wait) == 149, "MenuItem layout");
+static_assert(offsetof(MenuItem, reserved) == 151, "MenuItem layout");
+static_assert(offsetof(MenuFile, header_text) == 0, "MenuFile layout");
+static_assert(offsetof(MenuFile, format_word) == 30, "MenuFile layout");
+static_assert(offsetof(MenuFile, heading) == 32, "MenuFile layout");
+static_assert(offsetof(MenuFile, frame_colour) == 109, "MenuFile layout");
+static_assert(offsetof(MenuFile, item_colour) == 111, "MenuFile layout");
+static_assert(offsetof(MenuFile, heading_colour) == 113, "MenuFile layout");
+static_assert(offsetof(MenuFile, topline_colour) == 115, "MenuFile layout");
+static_assert(offsetof(MenuFile, items) == 117, "MenuFile layout");
+static_assert(offsetof(MenuFile, reserved) == 2511, "MenuFile layout");
 
 enum : uint16_t { MENU_FILE_SIZE = 2531, MENU_OLD_SIZE_A = 2187, MENU_OLD_SIZE_B = 2217 };
 

@@ -26,7 +26,7 @@ int16_t lines_in_use(int16_t* longest) {
     int16_t n = 0;
     *longest = 0;
     while (n < SHOWN_SLOTS && settings.blank_text[n][0] != 0) {
-        int16_t length = rt_strnlen(settings.blank_text[n], SLOT_SIZE);
+        int16_t length = (int16_t)rt_strnlen(settings.blank_text[n], SLOT_SIZE);
         if (length > *longest) *longest = length;
         n++;
     }

@@ -1,5 +1,6 @@
 // The settings file vako.cfg, the clock and the screen blanker.
 #pragma once
+#include <stddef.h>
 #include <stdint.h>
 
 #pragma pack(push, 1)
@@ -9,6 +10,10 @@ struct Settings {
 };
 #pragma pack(pop)
 static_assert(sizeof(Settings) == 402, "Settings is 402 bytes");
+// vako.cfg is this image byte for byte: slot i at 2 + 40 * i.
+static_assert(offsetof(Settings, blank_minutes) == 0, "Settings layout");
+static_assert(offsetof(Settings, blank_text) == 2, "Settings layout");
+static_assert(sizeof(Settings::blank_text[0]) == 40, "Settings layout");
 
 extern Settings settings;
 extern uint16_t idle_seconds;

@@ -185,4 +185,24 @@ TEST_F(IdleTest, BlankerWithEmptyFirstLineStaysBlack) {
     for (int y = 1; y <= 25; y++) EXPECT_EQ(snap_row("blank", y), std::string(80, ' '));
 }
 
+TEST_F(IdleTest, BlankerMovesItsLinesEveryTenSeconds) {
+    with_minutes(1);
+    // A snap each second from 61.5 s on: the lines first show at 60 to 61 s.
+    std::string script = "wait 61500ms\nsnap s0\n";
+    for (int i = 1; i <= 24; i++) script += "wait 1s\nsnap s" + std::to_string(i) + "\n";
+    ASSERT_EQ(run(script + "key A\nkey Esc\n", [] {
+        start_menu();
+        idle_tick();
+        get_key();
+    }), 0);
+    std::vector<int> moves;
+    for (int i = 1; i <= 24; i++) {
+        const SimSnap* before = find_snap("s" + std::to_string(i - 1));
+        const SimSnap* now = find_snap("s" + std::to_string(i));
+        ASSERT_TRUE(before && now) << i;
+        if (now->cells != before->cells) moves.push_back(i);
+    }
+    EXPECT_EQ(moves, (std::vector<int>{9, 19}));
+}
+
 }  // namespace

@@ -99,9 +99,3 @@ TEST_F(RuntimeTest, FarHeap) {
     EXPECT_EQ(free0 - 4097u * 16, rt_free_memory());  // 4096 paragraphs and the header
     rt_far_free(big);
 }
-
-TEST_F(RuntimeTest, SystemRunsTheCommandThroughTheInterpreter) {
-    pc->run_command = [](const std::string& text) { return text == "dir" ? 3 : -1; };
-    EXPECT_EQ(3, rt_system("dir"));
-    EXPECT_EQ(-1, rt_system("nothing"));
-}

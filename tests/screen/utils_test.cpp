@@ -23,7 +23,7 @@ TEST_F(UtilsTest, DirectInitFollowsModeAndPage) {
     bios_select_page(2);
     FarPtr p = direct_init();
     EXPECT_EQ(0xB800, p.seg);
-    EXPECT_EQ(peek16(0x40, 0x4E), p.off);
+    EXPECT_EQ(0x2000, p.off);  // two pages of 4096 bytes in 80 x 25
     put_cell(2, 1, 'Q', 0x07);
     EXPECT_EQ('Q', pc->char_at(2, 1));
 

@@ -1,0 +1,211 @@
+// Every text of texts/texts.h in one table: the printf conversions its caller
+// passes (none for a text that is never a format: such a text goes through
+// "%s" or scr_puts, so a "%" in it is printed, but a conversion would be a
+// fault the day someone passes it as a format), and its width where it fills
+// a fixed field or box. The texts are the code page 865 bytes the programs
+// see, one byte a column.
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "texts/texts.h"
+
+namespace {
+
+enum class Width { any, exactly, at_most };
+
+struct TextCase {
+    std::string name;      // as declared, arrays with their index
+    const char* text;
+    const char* conversions;  // what the caller passes, one letter each
+    Width rule;
+    size_t width;
+    std::string shown;     // what is measured: the text, or it formatted
+};
+
+// The conversion letters of a printf format ("%-40.40s" gives "s", "%%" none).
+std::string conversions_of(const char* format) {
+    std::string out;
+    for (const char* p = format; *p; p++) {
+        if (*p != '%') continue;
+        p++;
+        if (*p == '%') continue;
+        while (*p && std::strchr("-+ #0", *p)) p++;
+        while (*p && (std::isdigit((unsigned char)*p) || *p == '*' || *p == '.')) {
+            if (*p == '*') out += '*';
+            p++;
+        }
+        while (*p == 'l' || *p == 'h') p++;
+        if (!*p) break;
+        out += *p;
+    }
+    return out;
+}
+
+std::vector<TextCase> all_texts() {
+    std::vector<TextCase> t;
+    auto add = [&](const std::string& name, const char* text, const char* conversions = "",
+                   Width rule = Width::any, size_t width = 0) {
+        t.push_back({name, text, conversions, rule, width, text});
+    };
+    auto formatted = [&](const std::string& name, const char* text, const char* conversions,
+                         Width rule, size_t width, const std::string& shown) {
+        t.push_back({name, text, conversions, rule, width, shown});
+    };
+    char buf[200];
+    // The error boxes grow with the message: columns 10 to 27 + its length.
+    const size_t menu_error = 53, config_error = 42;
+
+    // ---- shared ----
+    add("txt_no_memory", txt_no_memory);
+    add("txt_error_title", txt_error_title);
+    add("txt_error_format", txt_error_format, "s");
+    add("txt_version", txt_version);
+    add("txt_yes", txt_yes, "", Width::exactly, 3);
+    add("txt_no", txt_no, "", Width::exactly, 3);
+    // ---- menu program: core ----
+    add("txt_need_launcher", txt_need_launcher);
+    add("txt_press_key_line", txt_press_key_line, "", Width::exactly, 43);
+    add("txt_closing_quit", txt_closing_quit);
+    add("txt_closing_shell", txt_closing_shell);
+    std::snprintf(buf, sizeof buf, txt_menu_header, 26);
+    formatted("txt_menu_header", txt_menu_header, "c", Width::at_most, 29, buf);  // header_text[30]
+    add("txt_main_heading", txt_main_heading, "", Width::at_most, 76);
+    std::snprintf(buf, sizeof buf, txt_title, txt_version);
+    formatted("txt_title", txt_title, "s", Width::at_most, 78, buf);  // columns 2 to 79
+    add("txt_key_help_1", txt_key_help_1, "", Width::exactly, 77);
+    add("txt_key_help_2", txt_key_help_2, "", Width::exactly, 77);
+    add("txt_running", txt_running, "s");
+    add("txt_launcher_failed", txt_launcher_failed, "", Width::at_most, menu_error);
+    add("txt_menu_open_read", txt_menu_open_read, "", Width::at_most, menu_error);
+    add("txt_menu_read", txt_menu_read, "", Width::at_most, menu_error);
+    add("txt_menu_open_write", txt_menu_open_write, "", Width::at_most, menu_error);
+    add("txt_menu_write", txt_menu_write, "", Width::at_most, menu_error);
+    add("txt_menu_bad_name", txt_menu_bad_name, "", Width::at_most, menu_error);
+    add("txt_no_free_submenu", txt_no_free_submenu, "", Width::at_most, menu_error);
+    add("txt_colours_title", txt_colours_title);
+    add("txt_colours_keys", txt_colours_keys);
+    add("txt_colours_esc", txt_colours_esc);
+    for (int i = 0; i < 5; i++)
+        add("txt_colours_labels[" + std::to_string(i) + "]", txt_colours_labels[i]);
+    // ---- menu program: editing and settings ----
+    add("txt_edit_title", txt_edit_title);
+    add("txt_edit_text", txt_edit_text);
+    add("txt_edit_is_submenu", txt_edit_is_submenu);
+    // The three labels end in the field's "[", one column for all.
+    add("txt_edit_directory", txt_edit_directory, "", Width::exactly, 21);
+    add("txt_edit_command", txt_edit_command, "", Width::exactly, 21);
+    add("txt_edit_wait", txt_edit_wait, "", Width::exactly, 21);
+    add("txt_edit_has_submenus", txt_edit_has_submenus, "", Width::at_most, menu_error);
+    add("txt_verify_title", txt_verify_title);
+    add("txt_verify_submenu_gone", txt_verify_submenu_gone);
+    add("txt_verify_continue", txt_verify_continue);
+    add("txt_delete_has_submenus", txt_delete_has_submenus, "", Width::at_most, menu_error);
+    add("txt_delete_is_submenu", txt_delete_is_submenu);
+    add("txt_delete_ask", txt_delete_ask);
+    add("txt_settings_title", txt_settings_title);
+    add("txt_settings_minutes", txt_settings_minutes);
+    add("txt_settings_text", txt_settings_text);
+    // The default blanking lines fill slots of 40 bytes with their NUL.
+    add("txt_blank_line_1", txt_blank_line_1, "", Width::at_most, 39);
+    add("txt_blank_line_2", txt_blank_line_2, "", Width::at_most, 39);
+    add("txt_blank_line_3", txt_blank_line_3, "", Width::at_most, 39);
+    add("txt_cfg_open_failed", txt_cfg_open_failed, "", Width::at_most, menu_error);
+    add("txt_cfg_write_failed", txt_cfg_write_failed, "", Width::at_most, menu_error);
+    // ---- menu program: information screens ----
+    add("txt_mem_needs_dos3", txt_mem_needs_dos3, "", Width::at_most, menu_error);
+    add("txt_mem_title", txt_mem_title);
+    // Owner names: 13-byte fields with their NUL.
+    add("txt_mem_system", txt_mem_system, "", Width::at_most, 12);
+    add("txt_mem_config_sys", txt_mem_config_sys, "", Width::at_most, 12);
+    add("txt_mem_dos_shell", txt_mem_dos_shell, "", Width::at_most, 12);
+    add("txt_mem_unknown", txt_mem_unknown, "", Width::at_most, 12);
+    add("txt_mem_free", txt_mem_free, "", Width::at_most, 12);
+    add("txt_info_product", txt_info_product);
+    add("txt_info_history", txt_info_history);
+    for (int i = 0; i < 7; i++)
+        add("txt_info_credits[" + std::to_string(i) + "]", txt_info_credits[i]);
+    for (int i = 0; i < 4; i++) {
+        add("txt_info_keys[" + std::to_string(i) + "]", txt_info_keys[i]);
+        add("txt_info_key_help[" + std::to_string(i) + "]", txt_info_key_help[i]);
+    }
+    // ---- configuration program ----
+    add("txt_config_banner", txt_config_banner, "s");
+    add("txt_config_aborted_by_user", txt_config_aborted_by_user);
+    add("txt_config_aborted_by_error", txt_config_aborted_by_error);
+    add("txt_config_summary_menu", txt_config_summary_menu, "cs");
+    add("txt_config_summary_menu_name", txt_config_summary_menu_name);
+    add("txt_config_summary_command", txt_config_summary_command, "s");
+    add("txt_config_title", txt_config_title);
+    for (int i = 0; i < 8; i++)
+        add("txt_config_help[" + std::to_string(i) + "]", txt_config_help[i], "", Width::exactly,
+            58);
+    add("txt_config_esc_hint", txt_config_esc_hint);
+    add("txt_config_label_drive", txt_config_label_drive);
+    add("txt_config_label_directory", txt_config_label_directory);
+    add("txt_config_label_command", txt_config_label_command);
+    add("txt_config_launcher_missing", txt_config_launcher_missing, "", Width::at_most,
+        config_error);
+    add("txt_config_launcher_read_only", txt_config_launcher_read_only, "", Width::at_most,
+        config_error);
+    add("txt_config_menu_program_missing", txt_config_menu_program_missing, "", Width::at_most,
+        config_error);
+    add("txt_config_launcher_too_short", txt_config_launcher_too_short, "", Width::at_most,
+        config_error);
+    add("txt_config_open_failed", txt_config_open_failed, "", Width::at_most, config_error);
+    add("txt_config_write_failed", txt_config_write_failed, "", Width::at_most, config_error);
+    add("txt_config_directory_too_long", txt_config_directory_too_long, "", Width::at_most,
+        config_error);
+    // ---- terminal front-end ----
+    add("txt_term_too_small", txt_term_too_small, "dddd");
+    return t;
+}
+
+TEST(Texts, ConversionsAndWidths) {
+    for (const TextCase& c : all_texts()) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(conversions_of(c.text), c.conversions);
+        if (c.rule == Width::exactly) EXPECT_EQ(c.shown.size(), c.width) << '"' << c.shown << '"';
+        if (c.rule == Width::at_most) EXPECT_LE(c.shown.size(), c.width) << '"' << c.shown << '"';
+    }
+}
+
+// The table holds every text the header declares, so a new text cannot miss
+// its check.
+TEST(Texts, TableHasEveryText) {
+    std::ifstream in(VAKO_SOURCE_DIR "/texts/texts.h");
+    ASSERT_TRUE(in);
+    std::set<std::string> declared, listed;
+    static const std::regex decl_re(R"(^extern const char\*? (?:const )?(txt_[a-z0-9_]+)\[)");
+    std::string line;
+    while (std::getline(in, line)) {
+        std::smatch m;
+        if (std::regex_search(line, m, decl_re)) declared.insert(m[1]);
+    }
+    for (const TextCase& c : all_texts()) listed.insert(c.name.substr(0, c.name.find('[')));
+    EXPECT_GT(declared.size(), 50u);
+    for (const std::string& name : declared)
+        EXPECT_TRUE(listed.count(name)) << name << " is declared but not in the table";
+    for (const std::string& name : listed)
+        EXPECT_TRUE(declared.count(name)) << name << " is in the table but not declared";
+}
+
+TEST(Texts, ConversionsOfAFormat) {
+    struct Case {
+        const char* format;
+        const char* want;
+    } cases[] = {
+        {"plain", ""},      {"100%%", ""},          {"%-40.40s|%c", "sc"},
+        {"%04d%ld", "dd"},  {"%-*.*s", "**s"},      {"%", ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(conversions_of(c.format), c.want) << c.format;
+}
+
+}  // namespace
