@@ -37,6 +37,16 @@ SimMouse* found_driver() {
 
 int clamp(int v, int low, int high) { return v < low ? low : v > high ? high : v; }
 
+// A press or release count handed out and cleared, with where the last came.
+uint16_t take_count(const SimMouse& m, uint16_t* count, int col, int row, MouseState* at) {
+    at->buttons = m.buttons;
+    at->col = (uint8_t)col;
+    at->row = (uint8_t)row;
+    uint16_t n = *count;
+    *count = 0;
+    return n;
+}
+
 }  // namespace
 
 void SimPc::mouse_event(int x, int y, int button) {
@@ -96,12 +106,7 @@ uint16_t mouse_presses(uint16_t button, MouseState* at) {
     SimMouse* m = found_driver();
     *at = MouseState();
     if (!m || button > 1) return 0;
-    at->buttons = m->buttons;
-    at->col = (uint8_t)m->press_col[button];
-    at->row = (uint8_t)m->press_row[button];
-    uint16_t n = m->presses[button];
-    m->presses[button] = 0;
-    return n;
+    return take_count(*m, &m->presses[button], m->press_col[button], m->press_row[button], at);
 }
 
 // ax=0006h
@@ -109,10 +114,5 @@ uint16_t mouse_releases(uint16_t button, MouseState* at) {
     SimMouse* m = found_driver();
     *at = MouseState();
     if (!m || button > 1) return 0;
-    at->buttons = m->buttons;
-    at->col = (uint8_t)m->release_col[button];
-    at->row = (uint8_t)m->release_row[button];
-    uint16_t n = m->releases[button];
-    m->releases[button] = 0;
-    return n;
+    return take_count(*m, &m->releases[button], m->release_col[button], m->release_row[button], at);
 }

@@ -150,8 +150,6 @@ TEST_F(MenuClickTest, AClickWakesTheBlankerAndIsSwallowed) {
 // cell inverted behind it.
 TEST_F(MenuClickTest, DrawingWhileAClickIsPendingLeavesNoPointerBehind) {
     put_menu("VAKO0000.VKO", clicks_menu());
-    // The clock's last digit is not clickable, so the pointer stays on it while
-    // the clock ticks under it; then the info box opens, and Esc closes it.
     auto screens = [&](const std::string& click) {
         block = launcher_block();
         EXPECT_EQ(run(click + "wait 3s\nsnap waiting\nkey F1\nsnap box\nkey Esc\nsnap back\n"
@@ -160,16 +158,26 @@ TEST_F(MenuClickTest, DrawingWhileAClickIsPendingLeavesNoPointerBehind) {
         return pc->snaps;
     };
     std::vector<SimSnap> plain = screens("");
-    std::vector<SimSnap> clicked = screens("click 49 3\n");
-    ASSERT_EQ(clicked.size(), 3u);
-    // While it waits, the pointer is drawn at the last click: the cell's
-    // character kept, its attribute inverted.
-    size_t at = 2 * (2 * 80 + 48);
-    EXPECT_EQ(clicked[0].cells[at], plain[0].cells[at]);
-    EXPECT_EQ(clicked[0].cells[at + 1], (uint8_t)((plain[0].cells[at + 1] & 0x77) ^ 0x77));
-    clicked[0].cells[at + 1] = plain[0].cells[at + 1];
-    // The clock ticked in both runs alike, so every other cell is the same.
-    EXPECT_TRUE(same_cells(clicked, plain, false));
+    // Cells that no click acts on, so the pointer stays there: the clock's
+    // last digit, which ticks under it, and one inside the info box, which is
+    // saved and restored around it.
+    struct {
+        int x, y;
+    } cases[] = {{49, 3}, {30, 11}};
+    for (auto c : cases) {
+        SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+        std::vector<SimSnap> clicked =
+            screens("click " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        ASSERT_EQ(clicked.size(), 3u);
+        // While the menu waits, the pointer is drawn at the click: the cell's
+        // character kept, its attribute inverted.
+        size_t at = 2 * (size_t)((c.y - 1) * 80 + c.x - 1);
+        EXPECT_EQ(clicked[0].cells[at], plain[0].cells[at]);
+        EXPECT_EQ(clicked[0].cells[at + 1], (uint8_t)((plain[0].cells[at + 1] & 0x77) ^ 0x77));
+        clicked[0].cells[at + 1] = plain[0].cells[at + 1];
+        // The clock ticked in both runs alike, so every other cell is the same.
+        EXPECT_TRUE(same_cells(clicked, plain, false));
+    }
 }
 
 }  // namespace
