@@ -130,6 +130,25 @@ TEST_F(MenuClickTest, KeyHelpLabelsActAsTheirKeys) {
     }
 }
 
+// Dialogs keep to the keyboard: a click there does nothing (the pointer only
+// shows where it came), and is not kept for the menu screen either.
+TEST_F(MenuClickTest, ClicksInADialogAreDropped) {
+    put_menu("VAKO0000.VKO", clicks_menu());
+    block = launcher_block();
+    ASSERT_EQ(run("key F1\nsnap box\nrclick 5 5\nclick 10 12\nsnap still\nkey Esc\nsnap menu\n"
+                  "key AltX\n"),
+              0);
+    SimSnap still = snap("still");
+    size_t at = 2 * (11 * 80 + 9);
+    EXPECT_EQ(still.cells[at + 1], (uint8_t)((snap("box").cells[at + 1] & 0x77) ^ 0x77));
+    still.cells[at + 1] = snap("box").cells[at + 1];
+    still.name = "box";
+    EXPECT_TRUE(same_cells({still}, {snap("box")}));
+    EXPECT_EQ(+block_out.current_item, 0);
+    EXPECT_EQ(row(snap("menu"), 12).substr(7, 15), "Charlie        ");
+    EXPECT_EQ(attr(snap("menu"), 8, 12), attr(snap("menu"), 8, 14));  // no bar on C
+}
+
 TEST_F(MenuClickTest, AClickWakesTheBlankerAndIsSwallowed) {
     put_menu("VAKO0000.VKO", clicks_menu());
     Settings s;
