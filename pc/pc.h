@@ -42,6 +42,23 @@ bool bios_key_ready();      // ah=01h: a key is waiting (not taken)
 uint16_t bios_read_key();   // ah=00h: scan code << 8 | character, waits
 void dos_idle();            // int 28h
 
+// ---- Mouse driver, interrupt 33h ----------------------------------------
+// Positions are text cells, 0-based; buttons: bit 0 left, bit 1 right.
+// mouse_reset must come first: until it has found a driver, the other calls do
+// nothing and give zeros, so a PC without one is never asked.
+uint16_t mouse_reset();    // ax=0000h: number of buttons, 0 when there is no driver
+void mouse_show();         // ax=0001h: the driver draws its pointer (a show count)
+void mouse_hide();         // ax=0002h
+struct MouseState {
+    uint16_t buttons;      // held down now
+    uint8_t col, row;
+};
+void mouse_status(MouseState* state);  // ax=0003h
+// ax=0005h / ax=0006h: presses or releases of one button (0 left, 1 right)
+// since the last such call; the count is then cleared. at: where the last came.
+uint16_t mouse_presses(uint16_t button, MouseState* at);
+uint16_t mouse_releases(uint16_t button, MouseState* at);
+
 // ---- Other BIOS services and ports -------------------------------------
 uint16_t bios_memory_kb();  // int 12h: conventional memory in KB
 void pc_delay_ms(uint16_t ms);  // int 15h ah=86h on a real machine

@@ -1,6 +1,7 @@
 #include "screen/keyboard.h"
 
 #include "pc/pc.h"
+#include "screen/pointer.h"
 
 namespace {
 
@@ -14,23 +15,59 @@ struct KeyboardState {
     Hook idle;
     int16_t idle_enabled;
     FkeyHook fkeys[10];  // F1 to F10
+    ClickMap click_map;
+    int16_t clicked[CLICK_KEYS];  // the keys of the last click not yet handed out
+    int16_t clicked_count, clicked_next;
 };
 
 KeyboardState ks;
 
 enum : uint16_t { BDA = 0x0040, BDA_BREAK = 0x71 };
 
+// A click turned into keys by the map; false when none came or it maps to
+// nothing.
+bool click_key(int16_t* key) {
+    Click click;
+    if (!pointer_take_click(&click) || !ks.click_map) return false;
+    int16_t n = ks.click_map(&click, ks.clicked);
+    if (n <= 0) return false;
+    ks.clicked_count = n > CLICK_KEYS ? (int16_t)CLICK_KEYS : n;
+    ks.clicked_next = 0;
+    *key = ks.clicked[ks.clicked_next++];
+    return true;
+}
+
+// One pass of the wait: true and the key when one came.
+bool poll_once(int16_t* key) {
+    if (ks.clicked_next < ks.clicked_count) {
+        *key = ks.clicked[ks.clicked_next++];
+        return true;
+    }
+    dos_idle();
+    if (click_key(key)) return true;
+    if (bios_key_ready()) {
+        uint16_t word = bios_read_key();
+        *key = (word & 0xFF) ? (int16_t)(word & 0xFF) : (int16_t)-(word >> 8);
+        return true;
+    }
+    // The pointer is shown while the wait goes on, and hidden while the idle
+    // hook draws.
+    if (ks.idle_enabled && ks.idle) {
+        pointer_hide();
+        ks.idle();
+    }
+    pointer_show();
+    return false;
+}
+
 }  // namespace
 
 int16_t get_key() {
     for (;;) {
-        dos_idle();
-        if (!bios_key_ready()) {
-            if (ks.idle_enabled && ks.idle) ks.idle();
-            continue;
-        }
-        uint16_t word = bios_read_key();
-        int16_t key = (word & 0xFF) ? (int16_t)(word & 0xFF) : (int16_t)-(word >> 8);
+        int16_t key;
+        if (!poll_once(&key)) continue;
+        // Whatever the caller does with the key, it draws with the pointer hidden.
+        pointer_hide();
         if (ks.filter) {
             key = ks.filter(key);
             if (key == 0) continue;  // swallowed
@@ -73,6 +110,14 @@ void set_fkey_hook(int16_t n, Hook fn) {
 void clr_fkey_hook(int16_t n) {
     if (n < 1 || n > 10) return;
     ks.fkeys[n - 1].enabled = 0;
+}
+
+void set_click_map(ClickMap fn) {
+    ks.click_map = fn;
+}
+
+void clr_click_map() {
+    ks.click_map = nullptr;
 }
 
 void keyboard_reset() {

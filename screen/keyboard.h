@@ -15,6 +15,12 @@ enum : int16_t {
 
 typedef int16_t (*KeyFilter)(int16_t key);
 typedef void (*Hook)();
+struct Click;
+// Turns a click into up to CLICK_KEYS key codes, written to keys; returns how
+// many (0: the click does nothing). get_key hands them out one a call, each as
+// if typed: through the filter and the function-key hooks.
+enum : int16_t { CLICK_KEYS = 8 };
+typedef int16_t (*ClickMap)(const Click* click, int16_t* keys);
 
 int16_t get_key();
 void set_idle_hook(Hook fn);
@@ -23,5 +29,9 @@ void set_key_filter(KeyFilter fn);  // null: no filter
 void clr_key_filter();
 void set_fkey_hook(int16_t n, Hook fn);  // n = 1..10
 void clr_fkey_hook(int16_t n);
+// While a map is set, get_key's wait also reads clicks (see screen/pointer.h);
+// without one, clicks are read and dropped.
+void set_click_map(ClickMap fn);
+void clr_click_map();
 
 void keyboard_reset();

@@ -5,6 +5,7 @@
 #include "rt/format.h"
 #include "screen/fields.h"
 #include "screen/keyboard.h"
+#include "screen/pointer.h"
 #include "screen/utils.h"
 #include "screen/windows.h"
 
@@ -302,6 +303,7 @@ void screen_reset() {
     video_reset();
     windows_reset();
     keyboard_reset();
+    pointer_reset();
     utils_reset();
     fields_reset();
 }

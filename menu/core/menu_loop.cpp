@@ -126,7 +126,10 @@ void menu_loop() {
         set_attr(item_attr);
         goto_xy(x, y);
 
+        // Clicks count only here: dialogs and fields keep to the keyboard.
+        set_click_map(menu_click_keys);
         int16_t key = get_key();
+        clr_click_map();
         if (key >= 'a' && key <= 'n') key = (int16_t)(key - 'a' + 'A');
         if (key >= 'A' && key <= 'N') {
             move_bar((int16_t)(key - 'A'));

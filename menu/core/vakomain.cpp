@@ -9,6 +9,7 @@
 #include "rt/heap.h"
 #include "rt/random.h"
 #include "rt/text.h"
+#include "screen/pointer.h"
 #include "screen/video.h"
 #include "texts/texts.h"
 
@@ -37,6 +38,7 @@ int vakomain_main() {
     menu_default();
     rt_memset(menu.heading, 0, sizeof menu.heading);
     menu_load();
+    pointer_start();
     menu_loop();
     write_back();
     restore_screen();

@@ -1,5 +1,6 @@
 // The screen blanker: the lines of the blanking text jump to a new place and
-// colour every 10 seconds until a key is pressed; that key is swallowed.
+// colour every 10 seconds until a key is pressed or the mouse clicked; that key
+// or click is swallowed.
 #include "menu/edit/settings.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
@@ -7,6 +8,7 @@
 #include "rt/random.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
+#include "screen/pointer.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 
@@ -60,7 +62,9 @@ void screen_saver() {
     get_scr_info(&info);
     if (win_open(1, 1, info.cols, info.rows, 0, 0, "", FRAME_NONE)) {
         int16_t countdown = 0;
-        while (!bios_key_ready()) {
+        Click click;
+        bool clicked = false;
+        while (!bios_key_ready() && !(clicked = pointer_take_click(&click))) {
             if (countdown == 0) {
                 show_lines(n, longest, info.cols, info.rows);
                 countdown = 100;
@@ -68,7 +72,8 @@ void screen_saver() {
             rt_delay_ms(100);
             countdown--;
         }
-        get_key();  // the key that ends the blanking reaches nothing else
+        // The key or click that ends the blanking reaches nothing else.
+        if (!clicked) get_key();
         win_close();
     }
     set_idle_hook(idle_tick);

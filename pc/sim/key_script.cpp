@@ -37,6 +37,19 @@ bool good_snap_name(const std::string& name) {
     return true;
 }
 
+// A column or row of a click: 1 to 255.
+bool cell_number(const std::string& text, int* value) {
+    if (text.empty() || text.size() > 3) return false;
+    int v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > 255) return false;
+    *value = v;
+    return true;
+}
+
 // One line into a step; false and a message when it is not a step.
 bool parse_line(const std::string& line, ScriptStep* step, std::string* message) {
     size_t i = 0;
@@ -86,6 +99,16 @@ bool parse_line(const std::string& line, ScriptStep* step, std::string* message)
         step->kind = ScriptStep::wait;
         if (!sim_parse_duration(trim(rest), &step->ms)) {
             *message = "bad duration '" + trim(rest) + "' (150ms, 61s, 10m)";
+            return false;
+        }
+        return true;
+    }
+    if (verb == "click" || verb == "rclick") {
+        std::vector<std::string> xy = words_of(rest);
+        step->kind = ScriptStep::click;
+        step->button = verb == "click" ? 0 : 1;
+        if (xy.size() != 2 || !cell_number(xy[0], &step->x) || !cell_number(xy[1], &step->y)) {
+            *message = verb + " needs a column and a row (1-based)";
             return false;
         }
         return true;

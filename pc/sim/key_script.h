@@ -1,6 +1,6 @@
 // Parsing of key scripts (see README.md, vakosim): one step a line, `type TEXT`,
-// `key NAME...`, `wait DURATION`, `snap NAME`; blank lines and lines starting
-// with '#' are ignored.
+// `key NAME...`, `wait DURATION`, `snap NAME`, `click X Y`, `rclick X Y`; blank
+// lines and lines starting with '#' are ignored.
 #pragma once
 #include <string>
 #include <vector>

@@ -58,6 +58,13 @@ void run_script(SimPc& pc, bool block) {
                 st.step_progress = 0;
             }
             return;
+        case ScriptStep::click:
+            // Like a key, a click is one step the program gets to see before
+            // the script goes on.
+            pc.mouse_event(step.x, step.y, step.button);
+            st.step++;
+            st.step_progress = 0;
+            return;
         case ScriptStep::wait:
             // A wait ends by virtual time, however the program spends it:
             // polling, or in delays between polls.

@@ -16,6 +16,11 @@
 
 enum class Adapter { vga, ega, cga, mono };
 
+// The mouse driver the simulated PC has: none (interrupt 33h unanswered), one
+// that draws its text pointer into video memory as a DOS driver does, or one
+// whose pointer the host shows itself (a terminal), so nothing is drawn.
+enum class MouseDriver { none, drawn, host };
+
 struct SimOptions {
     Adapter adapter = Adapter::vga;
     int mode = 3;                 // video mode at start (a mono adapter always gives 7)
@@ -27,6 +32,7 @@ struct SimOptions {
     std::string commands_file;    // commands run are appended here instead of run
     // The running program's full path, as its environment carries it.
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
+    MouseDriver mouse = MouseDriver::drawn;
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,
@@ -80,6 +86,12 @@ struct SimPc {
     // script that was loaded before stays.
     bool load_script(const std::string& text, std::string* error);
     bool script_done() const;
+    // A mouse click at a cell (1-based, clamped to the screen), button 0 left or
+    // 1 right: the pointer moves there and the button goes down and up. Key
+    // scripts' `click`/`rclick` come here, and a host front-end calls it with
+    // the cell and button of each click it reads; the program sees it through
+    // interrupt 33h. Nothing happens without a driver.
+    void mouse_event(int x, int y, int button);
     bool has_script() const;
 
     // The active page as cells (character, attribute), rows x cols.

@@ -45,10 +45,25 @@ enum : uint16_t {
 
 // One step of a key script.
 struct ScriptStep {
-    enum Kind { keys, wait, snap } kind;
+    enum Kind { keys, wait, snap, click } kind;
     std::vector<uint16_t> words;  // keys
     uint64_t ms = 0;              // wait
     std::string name;             // snap
+    int x = 0, y = 0, button = 0; // click: 1-based cell, 0 left or 1 right
+};
+
+// The mouse driver's own state (a real driver keeps it in its resident memory).
+struct SimMouse {
+    bool found = false;           // the program reset the driver
+    int show_count = -1;          // the pointer is drawn while this is 0
+    int col = 0, row = 0;         // 0-based cell
+    uint16_t buttons = 0;
+    uint16_t presses[2] = {0, 0}, releases[2] = {0, 0};
+    int press_col[2] = {0, 0}, press_row[2] = {0, 0};
+    int release_col[2] = {0, 0}, release_row[2] = {0, 0};
+    bool drawn = false;           // the pointer is in video memory at drawn_at
+    uint32_t drawn_at = 0;
+    uint16_t saved = 0;           // the cell it covers
 };
 
 // An open file of the system file table.
@@ -77,6 +92,8 @@ struct SimPc::State {
     uint64_t wait_until = 0;      // virtual time, so delays count towards a wait too
 
     int64_t start_seconds = 0;
+
+    SimMouse mouse;
 
     // DOS.
     uint8_t drive = 2;

@@ -141,6 +141,27 @@ void check_video() {
     check(!bios_key_ready(), "no key waiting");
 }
 
+// An old DOS without a mouse driver leaves the int 33h vector zero or on a
+// bare IRET: the driver must then count as missing without being called.
+void check_mouse() {
+    uint16_t off = peek16(0, 0xCC), seg = peek16(0, 0xCE);
+    uint16_t iret = dos_alloc(1);
+    poke8(iret, 0, 0xCF);
+    poke16(0, 0xCC, 0);
+    poke16(0, 0xCE, iret);
+    check(mouse_reset() == 0, "mouse: a vector on an IRET is no driver");
+    mouse_show();
+    poke16(0, 0xCE, 0);
+    check(mouse_reset() == 0, "mouse: a zero vector is no driver");
+    poke16(0, 0xCC, off);
+    poke16(0, 0xCE, seg);
+    dos_free(iret);
+    uint16_t buttons = mouse_reset();
+    check(buttons >= 2, "mouse: DOSBox's driver answers", buttons);
+    mouse_show();
+    mouse_hide();
+}
+
 void check_command() {
     int16_t rc = dos_run_command("echo ran>RUN.TXT");
     check(rc == 0, "run a command", rc);
@@ -158,6 +179,7 @@ extern "C" int vako_program_main() {
     check_files();
     check_system();
     check_video();
+    check_mouse();
     check_command();
     line(failures ? "failed" : "done");
     return failures ? 1 : 0;

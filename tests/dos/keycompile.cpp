@@ -62,6 +62,12 @@ int main(int argc, char** argv) {
             put_word(&out, (uint16_t)(ms >> 16));
             break;
         }
+        case ScriptStep::click:
+            out.push_back(5);
+            out.push_back((char)step.button);
+            out.push_back((char)step.x);
+            out.push_back((char)step.y);
+            break;
         case ScriptStep::snap: {
             char dos_name[16];
             std::snprintf(dos_name, sizeof dos_name, "S%03d.BIN", ++snaps);

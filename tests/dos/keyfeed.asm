@@ -16,6 +16,10 @@
 ;                    key is asked for after the last step (the run would stop
 ;                    there), then these n keys are given over and over, so
 ;                    that the program leaves by itself
+;   05h button col row
+;                    a click (button 0 left, 1 right; 1-based cell), handed to
+;                    the pointer tool (POINTER.COM) through int 33h; like a
+;                    key it answers one poll, which sees no key
 ; A dump is the active page's cells (character, attribute), rows x columns.
 ;
 ; The program that started the feeder (DOSBox's shell running the batch
@@ -29,6 +33,8 @@ STEP_KEY        equ     1
 STEP_WAIT       equ     2
 STEP_SNAP       equ     3
 STEP_END        equ     4
+STEP_CLICK      equ     5
+FN_CLICK        equ     0FFC1h          ; the pointer tool's
 SCRIPT_MAX      equ     0C000h - script    ; below the start-up stack
 TICK_MS         equ     55
 MIDNIGHT        equ     1800B0h         ; timer ticks in a day
@@ -117,6 +123,8 @@ play:
         je      .wait
         cmp     al, STEP_SNAP
         je      .snap
+        cmp     al, STEP_CLICK
+        je      .click
         ; The end of the script.
         cmp     byte [exit_dumped], 0
         jne     .quit_key
@@ -152,6 +160,18 @@ play:
         add     word [step], 3
 .answer:
         stc
+        ret
+.click:
+        movzx   bx, byte [si + 1]
+        movzx   cx, byte [si + 2]
+        movzx   dx, byte [si + 3]
+        mov     ax, FN_CLICK
+        int     33h
+        add     word [step], 4
+        ; A read that must wait goes on to the next step.
+        cmp     byte [function], 0
+        je      play
+        clc
         ret
 .snap:
         lea     dx, [si + 1]

@@ -89,6 +89,10 @@ TEST(KeyScriptParse, BadLinesAreReportedWithTheirNumber) {
         {"type \xE2\x98\x83", "line 1: character U+2603 has no code in code page 865"},
         {"snap ../up", "line 1: bad snap name '../up'"},
         {"snap", "line 1: bad snap name ''"},
+        {"click 3", "line 1: click needs a column and a row (1-based)"},
+        {"rclick 0 5", "line 1: rclick needs a column and a row (1-based)"},
+        {"click 4 256", "line 1: click needs a column and a row (1-based)"},
+        {"click x 2 3", "line 1: click needs a column and a row (1-based)"},
     };
     for (auto& c : cases) {
         SimPc pc;
