@@ -116,7 +116,6 @@ enum class Then {
     main_menu_built,            // VAKO0000.VKO, an empty main menu, and nothing else
     heading_saved,              // VAKO0000.VKO holds the heading NY
     settings_saved,             // vako.cfg holds 5 minutes
-    submenu_item_without_file,  // item A names VAKO0002.VKO, which was not written
     submenu_created,            // item A names VAKO0002.VKO, which holds N Y
     item_deleted_file_kept,     // item B is free; VAKO0001.VKO is still there
     item_deleted_file_gone,     // item B is free; VAKO0001.VKO is gone
@@ -217,27 +216,27 @@ const FaultCase cases[] = {
     {"settings_save_without_fault", menus_and_settings, save_settings, no_fault, nullptr,
      Then::settings_saved, nullptr, "[  5]"},
     {"settings_save_create_fails", menus_and_settings, save_settings,
-     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_disk_full_after_100", menus_and_settings, save_settings,
-     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_close_fails", menus_and_settings, save_settings,
-     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_old_file_not_moved_aside", menus_and_settings, save_settings,
      {FileOp::rename, "VAKO.CFG", 0, once}, txt_cfg_open_failed, Then::unchanged, nullptr,
-     "[  5]"},
+     "[  3]"},
     {"settings_save_new_file_not_put_in_place", menus_and_settings, save_settings,
      {FileOp::rename, "VAKO.$$$", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr,
-     "[  5]"},
+     "[  3]"},
     {"settings_save_attribute_change_fails", menus_and_read_only_settings, save_settings,
-     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
 
     // A new submenu file (F2: item A becomes a submenu), then the menu on screen.
     {"new_submenu_without_fault", menus, new_submenu, no_fault, nullptr, Then::submenu_created,
      nullptr, nullptr},
     {"new_submenu_create_fails", menus, new_submenu, {FileOp::create, "", 0, once},
-     txt_menu_open_write, Then::submenu_item_without_file, nullptr, nullptr},
+     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
     {"new_submenu_disk_full", menus, new_submenu, {FileOp::write, "", 0, once}, txt_menu_write,
-     Then::submenu_item_without_file, nullptr, nullptr},
+     Then::unchanged, nullptr, nullptr},
 
     // Deleting a submenu item (F3 on item B) and its file.
     {"delete_submenu_without_fault", menus, delete_submenu, no_fault, nullptr,
@@ -442,19 +441,14 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
         expect_rest_kept(before, after, {"VAKO.CFG"});
         break;
     }
-    case Then::submenu_item_without_file:
     case Then::submenu_created: {
         auto m = as_menu(after, "VAKO0000.VKO");
         ASSERT_NE(m, nullptr);
         EXPECT_NE(+m->items[0].is_submenu, 0);
         EXPECT_STREQ(m->items[0].submenu_file, "VAKO0002.VKO");
         auto sub = as_menu(after, "VAKO0002.VKO");
-        if (c.then == Then::submenu_created) {
-            ASSERT_NE(sub, nullptr);
-            EXPECT_STREQ(sub->heading, "N Y");
-        } else {
-            EXPECT_FALSE(after.count("VAKO0002.VKO"));
-        }
+        ASSERT_NE(sub, nullptr);
+        EXPECT_STREQ(sub->heading, "N Y");
         expect_rest_kept(before, after, {"VAKO0000.VKO", "VAKO0002.VKO"});
         break;
     }

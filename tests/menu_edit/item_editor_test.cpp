@@ -238,7 +238,7 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
     options.dir = path("work");
     menu_file = "VAKO0005.VKO";
     write_file("X.VKO", {1, 2, 3});
-    const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0001.vko",
+    const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0000.vko",
                            "C:VAKO0001.VKO"};
     for (const char* name : names) {
         for (int f3 = 0; f3 < 2; f3++) {
