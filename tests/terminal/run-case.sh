@@ -236,6 +236,39 @@ no_terminal)
     grep -qF 'must be a terminal' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
     ;;
 
+second_vako)
+    # A second vako on a folder in use says so in one line, names the first
+    # one's process and leaves the folder alone; once the first is killed
+    # outright, the folder is free again.
+    start
+    run_vako
+    listing() { ls -l --time-style=full-iso "$tmp/data"; }
+    listing > "$tmp/before"
+    printf "'%s' --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
+        "$tmp/status2" > "$tmp/again.sh"
+    tmux -L "$sock" new-window -d -t t -n second "sh '$tmp/again.sh'; sleep 30"
+    i=0
+    while [ ! -s "$tmp/status2" ]; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "the second vako did not end"
+        sleep 0.05
+    done
+    [ "$(cat "$tmp/status2")" = 1 ] || fail "second vako: exit status $(cat "$tmp/status2")"
+    [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "not one line: $(cat "$tmp/err")"
+    pid=$(sed -n 's/.*in use by another vako (process \([0-9]*\)).*/\1/p' "$tmp/err")
+    [ -n "$pid" ] || fail "no process id: $(cat "$tmp/err")"
+    listing | diff "$tmp/before" - >&2 || fail "the second vako touched the folder"
+    kill -9 "$pid"
+    [ "$(wait_status)" = "status=137" ] || fail "process $pid was not the first vako"
+    tmux -L "$sock" new-window -d -t t -n third "sh '$tmp/again.sh'"
+    i=0
+    while ! tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "the folder stayed locked: $(cat "$tmp/err")"
+        sleep 0.05
+    done
+    ;;
+
 *)
     echo "unknown case $case_name" >&2
     exit 2
