@@ -98,13 +98,13 @@ void safe_recover(const char* name, const SavedKind& kind) {
     sibling_name(name, "$$$", temp);
     sibling_name(name, "$$O", old);
     if (same_dos_name(name, temp) || same_dos_name(name, old)) return;
-    if (dos_get_attr(name) != -1 || held_by(old, kind) != HELD_OF_KIND) return;
+    if (dos_get_attr(name) != -1) return;
     // The new image was closed before the old file was moved aside, so a whole
     // one is the later copy. Only the length written counts as whole.
     SavedKind whole = {{kind.lengths[0], 0, 0}};
     if (held_by(temp, whole) == HELD_OF_KIND && dos_rename(temp, name) == 0) {
-        if (make_writable(old)) dos_delete(old);
+        if (held_by(old, kind) == HELD_OF_KIND && make_writable(old)) dos_delete(old);
         return;
     }
-    dos_rename(old, name);
+    if (held_by(old, kind) == HELD_OF_KIND) dos_rename(old, name);
 }

@@ -20,9 +20,9 @@ struct SavedKind {
 // temporary file is removed.
 int16_t safe_save(const char* name, const SavedKind& kind, const void* image);
 
-// A save cut short between its two renames (the power lost) leaves nothing
-// under name, the old image under its aside name and, when it got that far,
-// the whole new image under its temporary name: the new image is put in place
-// when it is whole, else the old one. Called before a file is looked for, so
-// that it is not taken for missing.
+// A save cut short before its last rename (the power lost) leaves nothing
+// under name, the whole new image under its temporary name when it got that
+// far, and the old file under its aside name when there was one: the new
+// image is put in place when it is whole, else the old one. Called before a
+// file is looked for, so that it is not taken for missing.
 void safe_recover(const char* name, const SavedKind& kind);
