@@ -236,6 +236,28 @@ no_terminal)
     grep -qF 'must be a terminal' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
     ;;
 
+folder_under_menu_name)
+    # A folder holds the first submenu name: vako passes it, as DOS does, and
+    # the folder stays a folder.
+    mkdir -p "$tmp/data/VAKO0001.VKO"
+    start
+    run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Arkiv'
+    send Enter
+    send J
+    wait_for 'A -  Arkiv'
+    i=0
+    while [ ! -f "$tmp/data/VAKO0002.VKO" ]; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "no VAKO0002.VKO: $(ls "$tmp/data")"
+        sleep 0.05
+    done
+    [ -d "$tmp/data/VAKO0001.VKO" ] || fail "the folder is gone"
+    [ -z "$(ls -A "$tmp/data/VAKO0001.VKO")" ] || fail "something was written into the folder"
+    ;;
+
 second_vako)
     # A second vako on a folder in use says so in one line, names the first
     # one's process and leaves the folder alone; once the first is killed
