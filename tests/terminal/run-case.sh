@@ -59,6 +59,19 @@ wait_gone() {
     done
 }
 
+# Waits up to 5 s for a command to succeed; fails with the message if not.
+wait_until() {
+    what=$1
+    shift
+    i=0
+    while ! "$@"; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "$what"
+        sleep 0.05
+    done
+}
+third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; }
+
 # Runs vako at the prompt; its exit status lands in $tmp/status.
 run_vako() {
     type_text "'$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
@@ -248,12 +261,7 @@ folder_under_menu_name)
     send Enter
     send J
     wait_for 'A -  Arkiv'
-    i=0
-    while [ ! -f "$tmp/data/VAKO0002.VKO" ]; do
-        i=$((i + 1))
-        [ $i -lt 100 ] || fail "no VAKO0002.VKO: $(ls "$tmp/data")"
-        sleep 0.05
-    done
+    wait_until "no VAKO0002.VKO" test -f "$tmp/data/VAKO0002.VKO"
     [ -d "$tmp/data/VAKO0001.VKO" ] || fail "the folder is gone"
     [ -z "$(ls -A "$tmp/data/VAKO0001.VKO")" ] || fail "something was written into the folder"
     ;;
@@ -269,12 +277,7 @@ second_vako)
     printf "'%s' --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
         "$tmp/status2" > "$tmp/again.sh"
     tmux -L "$sock" new-window -d -t t -n second "sh '$tmp/again.sh'; sleep 30"
-    i=0
-    while [ ! -s "$tmp/status2" ]; do
-        i=$((i + 1))
-        [ $i -lt 100 ] || fail "the second vako did not end"
-        sleep 0.05
-    done
+    wait_until "the second vako did not end" test -s "$tmp/status2"
     [ "$(cat "$tmp/status2")" = 1 ] || fail "second vako: exit status $(cat "$tmp/status2")"
     [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "not one line: $(cat "$tmp/err")"
     pid=$(sed -n 's/.*in use by another vako (process \([0-9]*\)).*/\1/p' "$tmp/err")
@@ -283,12 +286,7 @@ second_vako)
     kill -9 "$pid"
     [ "$(wait_status)" = "status=137" ] || fail "process $pid was not the first vako"
     tmux -L "$sock" new-window -d -t t -n third "sh '$tmp/again.sh'"
-    i=0
-    while ! tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; do
-        i=$((i + 1))
-        [ $i -lt 100 ] || fail "the folder stayed locked: $(cat "$tmp/err")"
-        sleep 0.05
-    done
+    wait_until "the folder stayed locked" third_shows_menu
     ;;
 
 *)
