@@ -83,7 +83,7 @@ void dos_get_time(DosTime* time);    // ah=2Ch
 
 enum : uint8_t { DOS_READ = 0, DOS_WRITE = 1, DOS_READ_WRITE = 2 };
 enum : uint8_t { DOS_SEEK_SET = 0, DOS_SEEK_CUR = 1, DOS_SEEK_END = 2 };
-enum : uint8_t { DOS_ATTR_READ_ONLY = 0x01 };
+enum : uint8_t { DOS_ATTR_READ_ONLY = 0x01, DOS_ATTR_DIRECTORY = 0x10 };
 
 // Handles are 0 or more; every call gives -1 on failure.
 int16_t dos_create(const char* name, uint8_t attr);            // ah=3Ch

@@ -14,6 +14,7 @@
 #include "host/terminal/front_end.h"
 #include "host/terminal/launch_request.h"
 #include "host/terminal/session.h"
+#include "host/vako/folder_lock.h"
 #include "host/vako/options.h"
 #include "host/vako/shell.h"
 #include "menu/core/vakomain.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
     char real[PATH_MAX];
     if (!realpath(options.data_dir.c_str(), real)) return fail("cannot find " + options.data_dir, 1);
     options.data_dir = real;
+    if (!lock_data_folder(options.data_dir, &error)) return fail(error, 1);
     options.drives.set_current(2, options.data_dir);
 
     SimOptions sim;

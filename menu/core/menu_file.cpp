@@ -14,6 +14,9 @@ MenuFile menu;
 MenuFile scratch_menu;
 char heading_seed[77];
 
+// A menu file is replaced only by a menu file: one of the three layouts.
+static const SavedKind menu_kind = {{MENU_FILE_SIZE, MENU_OLD_SIZE_A, MENU_OLD_SIZE_B}};
+
 void menu_file_reset() {
     rt_memset(&menu, 0, sizeof menu);
     rt_memset(&scratch_menu, 0, sizeof scratch_menu);
@@ -102,7 +105,7 @@ void menu_load() {
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
     } else {
-        safe_recover(comm.menu_file);
+        safe_recover(comm.menu_file, menu_kind);
         if (dos_get_attr(comm.menu_file) == -1) {
             menu_default();
             menu_save();
@@ -114,12 +117,13 @@ void menu_load() {
     apply_menu_colours();
 }
 
-void menu_save() {
+bool menu_save() {
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
-        return;
+        return false;
     }
-    int16_t result = safe_save(comm.menu_file, &menu, sizeof menu);
+    int16_t result = safe_save(comm.menu_file, menu_kind, &menu);
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_menu_open_write);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_menu_write);
+    return result == SAVE_OK;
 }

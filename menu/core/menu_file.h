@@ -56,7 +56,9 @@ extern char heading_seed[77];
 
 void menu_default();
 void menu_load();
-void menu_save();
+// False when the file could not be written (the error box has said why): the
+// caller then takes its change back, so that the screen shows what is on disk.
+bool menu_save();
 // The first "VAKO%04d.VKO" with no file yet. When all ten thousand are taken:
 // an error box says so and the text is empty (the caller must cope).
 const char* free_submenu_name();

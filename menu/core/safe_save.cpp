@@ -26,6 +26,24 @@ static bool same_dos_name(const char* a, const char* b) {
     }
 }
 
+enum : uint8_t { HELD_NOTHING, HELD_OF_KIND, HELD_OTHER };
+
+// What holds a name: nothing, a file of the kind, or anything else (a folder,
+// a file of another length or that cannot be read, a device, whose length
+// DOS gives as 0).
+static uint8_t held_by(const char* name, const SavedKind& kind) {
+    int16_t attr = dos_get_attr(name);
+    if (attr == -1) return HELD_NOTHING;
+    if (attr & DOS_ATTR_DIRECTORY) return HELD_OTHER;
+    int16_t handle = dos_open(name, DOS_READ);
+    if (handle < 0) return HELD_OTHER;
+    int32_t length = dos_seek(handle, 0, DOS_SEEK_END);
+    dos_close(handle);
+    for (uint16_t i = 0; i < 3 && kind.lengths[i] != 0; i++)
+        if (length == kind.lengths[i]) return HELD_OF_KIND;
+    return HELD_OTHER;
+}
+
 // Clears a set read-only attribute; false when there is no such file.
 static bool make_writable(const char* name) {
     int16_t attr = dos_get_attr(name);
@@ -34,17 +52,20 @@ static bool make_writable(const char* name) {
     return true;
 }
 
-int16_t safe_save(const char* name, const void* image, uint16_t size) {
+int16_t safe_save(const char* name, const SavedKind& kind, const void* image) {
     char temp[13], old[13];
     sibling_name(name, "$$$", temp);
     sibling_name(name, "$$O", old);
     // A file under one of the save's own temporary names would be taken for a
     // leftover and removed: it is not saved at all.
     if (same_dos_name(name, temp) || same_dos_name(name, old)) return SAVE_CANNOT_CREATE;
+    uint8_t held = held_by(name, kind);
+    if (held == HELD_OTHER) return SAVE_CANNOT_CREATE;
     // Left over from an interrupted save.
     if (make_writable(temp)) dos_delete(temp);
     if (make_writable(old)) dos_delete(old);
 
+    uint16_t size = kind.lengths[0];
     int16_t handle = dos_create(temp, 0);
     if (handle < 0) return SAVE_CANNOT_CREATE;
     int16_t written = dos_write(handle, image, size);
@@ -58,7 +79,7 @@ int16_t safe_save(const char* name, const void* image, uint16_t size) {
     // The old file is moved aside, not deleted, so that it can come back when
     // the new one cannot take its name: the name holds the old image or the
     // new one, never neither.
-    bool had_old = make_writable(name);
+    bool had_old = held == HELD_OF_KIND && make_writable(name);
     if (had_old && dos_rename(name, old) < 0) {
         dos_delete(temp);
         return SAVE_CANNOT_CREATE;
@@ -72,9 +93,18 @@ int16_t safe_save(const char* name, const void* image, uint16_t size) {
     return SAVE_OK;
 }
 
-void safe_recover(const char* name) {
-    char old[13];
+void safe_recover(const char* name, const SavedKind& kind) {
+    char temp[13], old[13];
+    sibling_name(name, "$$$", temp);
     sibling_name(name, "$$O", old);
-    if (same_dos_name(name, old)) return;
-    if (dos_get_attr(name) == -1 && dos_get_attr(old) != -1) dos_rename(old, name);
+    if (same_dos_name(name, temp) || same_dos_name(name, old)) return;
+    if (dos_get_attr(name) != -1) return;
+    // The new image was closed before the old file was moved aside, so a whole
+    // one is the later copy. Only the length written counts as whole.
+    SavedKind whole = {{kind.lengths[0], 0, 0}};
+    if (held_by(temp, whole) == HELD_OF_KIND && dos_rename(temp, name) == 0) {
+        if (held_by(old, kind) == HELD_OF_KIND && make_writable(old)) dos_delete(old);
+        return;
+    }
+    if (held_by(old, kind) == HELD_OF_KIND) dos_rename(old, name);
 }

@@ -4,13 +4,25 @@
 
 enum : int16_t { SAVE_OK = 0, SAVE_CANNOT_CREATE = 1, SAVE_WRITE_FAILED = 2 };
 
-// Writes size bytes of image under name (a bare name in the current
-// directory). The image goes to a temporary file beside it first; only when
-// that is complete is the old file replaced (its read-only attribute cleared).
-// On failure the old file stays as it was and the temporary file is removed.
-int16_t safe_save(const char* name, const void* image, uint16_t size);
+// The kind of file a save keeps: lengths[0] is the length of the image it
+// writes; a file already under the name is replaced only when its length is
+// one of the lengths (0 ends the list early).
+struct SavedKind {
+    uint16_t lengths[3];
+};
 
-// A save cut short between its two renames (the power lost) leaves the old
-// image under its aside name and nothing under name itself: this puts it back.
-// Called before a file is looked for, so that it is not taken for missing.
-void safe_recover(const char* name);
+// Writes the image (kind.lengths[0] bytes) under name (a bare name in the
+// current directory). The image goes to a temporary file beside it first; only
+// when that is complete is the old file replaced (its read-only attribute
+// cleared). Anything under the name that is not a file of this kind (a folder,
+// a file of another length, a device) is left alone: SAVE_CANNOT_CREATE, and
+// nothing is written. On failure the old file stays as it was and the
+// temporary file is removed.
+int16_t safe_save(const char* name, const SavedKind& kind, const void* image);
+
+// A save cut short before its last rename (the power lost) leaves nothing
+// under name, the whole new image under its temporary name when it got that
+// far, and the old file under its aside name when there was one: the new
+// image is put in place when it is whole, else the old one. Called before a
+// file is looked for, so that it is not taken for missing.
+void safe_recover(const char* name, const SavedKind& kind);

@@ -201,9 +201,18 @@ void choose_colours() {
     win_close();
     if (key == KEY_ESC) return;
 
-    for (int16_t r = 1; r < ROW_COUNT; r++) set_colour_of_row(r, (uint16_t)(value[0] * 16 + value[r]));
+    uint16_t before[ROW_COUNT], kept[4];
+    rt_memcpy(kept, new_menu_colours, sizeof kept);
+    for (int16_t r = 1; r < ROW_COUNT; r++) {
+        before[r] = colour_of_row(r);
+        set_colour_of_row(r, (uint16_t)(value[0] * 16 + value[r]));
+    }
     keep_menu_colours();
-    menu_save();
+    if (!menu_save()) {
+        // Not on disk: the colours that are there come back.
+        for (int16_t r = 1; r < ROW_COUNT; r++) set_colour_of_row(r, before[r]);
+        rt_memcpy(new_menu_colours, kept, sizeof kept);
+    }
     apply_menu_colours();
     draw_menu_screen();
 }

@@ -16,7 +16,6 @@ namespace {
 
 void empty_item(MenuItem& item) {
     rt_memset(item.text, 0, sizeof item.text);
-    if (item.is_submenu) delete_submenu_file(item.submenu_file);
     item.is_submenu = 0;
     rt_memset(item.submenu_file, 0, sizeof item.submenu_file);
     rt_memset(item.directory, 0, sizeof item.directory);
@@ -43,8 +42,14 @@ void delete_item() {
     goto_xy(1, 2);
     if (item.is_submenu) print_centred_ln("%s", txt_delete_is_submenu);
     if (ask_yes_no(txt_delete_ask)) {
+        MenuItem before = item;
         empty_item(item);
-        menu_save();
+        // Not on disk: the item comes back, its file with it. The file goes
+        // only once no saved menu names it.
+        if (!menu_save())
+            item = before;
+        else if (before.is_submenu)
+            delete_submenu_file(before.submenu_file);
     }
     win_close();
 }

@@ -145,8 +145,9 @@ int16_t run_dialog(WorkItem& w) {
 }
 
 // A new submenu file, built in the image of the menu on screen, which is set
-// aside meanwhile together with the launcher block.
-void create_submenu_file(const WorkItem& w) {
+// aside meanwhile together with the launcher block. False when it could not
+// be written.
+bool create_submenu_file(const WorkItem& w) {
     rt_memcpy(&scratch_menu, &menu, sizeof menu);
     CommBlock kept = comm;
     rt_strcpy_bounded(comm.menu_file, sizeof comm.menu_file, w.submenu_file);
@@ -155,11 +156,12 @@ void create_submenu_file(const WorkItem& w) {
     spread_letters(heading_seed, 76);
     menu_default();
     heading_seed[0] = 0;
-    menu_save();
+    bool saved = menu_save();
     rt_memcpy(&menu, &scratch_menu, sizeof menu);
     comm = kept;
     // menu_default made the new menu's colours the live ones.
     apply_menu_colours();
+    return saved;
 }
 
 }  // namespace
@@ -175,6 +177,9 @@ void edit_item() {
     field_to_text(w.directory, sizeof w.directory, item.directory, sizeof item.directory);
     field_to_text(w.command, sizeof w.command, item.command, sizeof item.command);
     w.wait = item.wait;
+    // A name left in a plain item names no submenu of its own: should the item
+    // become one, it takes a fresh name rather than a file someone else holds.
+    if (!item.is_submenu) w.submenu_file[0] = 0;
 
     if (!win_open(5, 6, 76, 18, dialog_fill_attr, dialog_frame_attr, txt_edit_title,
                   FRAME_DOUBLE))
@@ -183,13 +188,22 @@ void edit_item() {
     win_close();
     if (key == KEY_ESC) return;
 
-    if (w.is_submenu && !item.is_submenu) create_submenu_file(w);
+    // A change that does not reach the disk is taken back whole, so that the
+    // menu on screen is the one on disk; the error box has said why.
+    bool created = w.is_submenu && !item.is_submenu;
+    if (created && !create_submenu_file(w)) return;
+    MenuItem before = item;
     text_to_field(item.text, sizeof item.text, w.text);
-    if (item.is_submenu && !w.is_submenu) delete_submenu_file(item.submenu_file);
     item.is_submenu = w.is_submenu;
     text_to_field(item.submenu_file, sizeof item.submenu_file, w.submenu_file);
     text_to_field(item.directory, sizeof item.directory, w.directory);
     text_to_field(item.command, sizeof item.command, w.command);
     item.wait = w.wait;
-    menu_save();
+    if (!menu_save()) {
+        item = before;
+        if (created) delete_submenu_file(w.submenu_file);
+        return;
+    }
+    // The old submenu file goes only once no saved menu names it any more.
+    if (before.is_submenu && !w.is_submenu) delete_submenu_file(before.submenu_file);
 }

@@ -22,6 +22,8 @@ Settings settings;
 namespace {
 
 const char settings_file_name[] = "vako.cfg";
+// vako.cfg is replaced only by itself: a file of the settings' length.
+const SavedKind settings_kind = {{sizeof(Settings), 0, 0}};
 const int16_t SHOWN_SLOTS = 5;
 const int16_t SLOT_SIZE = sizeof settings.blank_text[0];
 
@@ -75,7 +77,7 @@ int16_t edit_slot(int16_t slot) {
 }  // namespace
 
 void load_settings() {
-    safe_recover(settings_file_name);
+    safe_recover(settings_file_name, settings_kind);
     int16_t handle = dos_open(settings_file_name, DOS_READ);
     if (handle < 0) {
         set_defaults();
@@ -87,10 +89,11 @@ void load_settings() {
     dos_close(handle);
 }
 
-void save_settings() {
-    int16_t result = safe_save(settings_file_name, &settings, sizeof settings);
+bool save_settings() {
+    int16_t result = safe_save(settings_file_name, settings_kind, &settings);
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_cfg_open_failed);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_cfg_write_failed);
+    return result == SAVE_OK;
 }
 
 void edit_settings() {
@@ -116,8 +119,16 @@ void edit_settings() {
     }
     win_close();
     if (key == KEY_ESC) return;
-    rt_memcpy(&settings, &work, sizeof settings);
-    save_settings();
+    // The edited settings take the place of the old ones, which wait in the
+    // working copy: a failed save puts them back, as they are on disk.
+    uint8_t* a = reinterpret_cast<uint8_t*>(&settings);
+    uint8_t* b = reinterpret_cast<uint8_t*>(&work);
+    for (uint16_t i = 0; i < sizeof settings; i++) {
+        uint8_t t = a[i];
+        a[i] = b[i];
+        b[i] = t;
+    }
+    if (!save_settings()) rt_memcpy(&settings, &work, sizeof settings);
 }
 
 void settings_file_reset() {

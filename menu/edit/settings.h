@@ -20,7 +20,7 @@ extern uint16_t idle_seconds;
 extern int16_t redraw_clock;
 
 void load_settings();
-void save_settings();
+bool save_settings();  // false after its error box
 void edit_settings();
 void idle_tick();
 int16_t reset_idle(int16_t key);

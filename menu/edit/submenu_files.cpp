@@ -38,18 +38,22 @@ void spread_letters(char* text, int16_t width) {
 // '#' stands for a digit.
 static const char submenu_pattern[] = "VAKO####.VKO";
 
+// DOS takes a name in either case: vako0001.vko is the file VAKO0001.VKO.
 int16_t is_submenu_file_name(const char* name) {
+    bool main_menu = true;
     for (int16_t i = 0; i < 12; i++) {
         char c = name[i];
+        if (c >= 'a' && c <= 'z') c = (char)(c - 0x20);
         if (submenu_pattern[i] == '#') {
             if (c < '0' || c > '9') return 0;
         } else if (c != submenu_pattern[i]) {
             return 0;
         }
+        if (c != main_menu_name[i]) main_menu = false;
     }
     if (name[12] != 0) return 0;
     // The main menu is never anyone's submenu.
-    return rt_memcmp(name, main_menu_name, 12) != 0;
+    return !main_menu;
 }
 
 void delete_submenu_file(const char* name) {

@@ -42,12 +42,30 @@ bool sim_dos_name(const std::string& name, std::string* upper) {
     return normalise(name, upper, true);
 }
 
-bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* path) {
-    if (pc.options.dir.empty()) return false;
-    // The upper-case file is the one chosen among case twins: no scan needed.
+namespace {
+
+// False for a name the host has no entry under.
+bool host_kind(const std::string& path, HostKind* kind) {
     struct stat st;
+    if (stat(path.c_str(), &st) != 0) {
+        // A link that leads nowhere still holds its name.
+        if (lstat(path.c_str(), &st) != 0) return false;
+        *kind = HostKind::other;
+        return true;
+    }
+    *kind = S_ISREG(st.st_mode) ? HostKind::file : S_ISDIR(st.st_mode) ? HostKind::folder
+                                                                        : HostKind::other;
+    return true;
+}
+
+}  // namespace
+
+bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* path,
+                        HostKind* kind) {
+    if (pc.options.dir.empty()) return false;
+    // The upper-case entry is the one chosen among case twins: no scan needed.
     std::string exact = sim_new_host_path(pc, upper);
-    if (stat(exact.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    if (host_kind(exact, kind)) {
         *path = exact;
         return true;
     }
@@ -58,15 +76,16 @@ bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* 
         std::string host = entry->d_name, bytes, dos;
         if (!utf8_to_cp865(host, &bytes) || !normalise(bytes, &dos, false) || dos != upper)
             continue;
-        std::string full = pc.options.dir + "/" + host;
-        if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) matches.push_back(host);
+        matches.push_back(host);
     }
     closedir(dir);
-    if (matches.empty()) return false;
-    // Two host files that differ only in case (neither upper case): the first.
+    // Two host entries that differ only in case (neither upper case): the first.
     std::sort(matches.begin(), matches.end());
-    *path = pc.options.dir + "/" + matches.front();
-    return true;
+    for (const std::string& host : matches) {
+        *path = pc.options.dir + "/" + host;
+        if (host_kind(*path, kind)) return true;
+    }
+    return false;
 }
 
 std::string sim_new_host_path(const SimPc& pc, const std::string& upper) {

@@ -8,8 +8,13 @@
 // extension to 3 characters. False for a drive, a directory part, "." or
 // "..", wildcards and characters DOS does not take in names.
 bool sim_dos_name(const std::string& name, std::string* upper);
-// The host file that stands for the DOS name in the folder (names compared
+// What a host entry is to DOS: a file, a folder (a subdirectory), or anything
+// else the host keeps (a FIFO, a socket, a device node), which DOS can neither
+// open nor replace. A symbolic link is what it points to.
+enum class HostKind { file, folder, other };
+// The host entry that stands for the DOS name in the folder (names compared
 // without regard to case); false when there is none.
-bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* path);
+bool sim_find_host_file(const SimPc& pc, const std::string& upper, std::string* path,
+                        HostKind* kind);
 // The host path a new file of that DOS name gets: the upper-case name.
 std::string sim_new_host_path(const SimPc& pc, const std::string& upper);

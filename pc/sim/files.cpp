@@ -136,12 +136,19 @@ void stamp_now(SimPc& pc, int fd) {
     set_mtime(fd, from_dos_stamp(time, date));
 }
 
-// A DOS name of the current directory of C:, and its host file if it exists.
-bool resolve(SimPc& pc, const char* name, std::string* upper, std::string* path, bool* exists) {
+// A DOS name of the current directory of C:, and its host entry if there is one.
+struct Entry {
+    std::string upper, path;
+    bool exists = false;
+    HostKind kind = HostKind::file;
+    bool file() const { return exists && kind == HostKind::file; }
+};
+
+bool resolve(SimPc& pc, const char* name, Entry* e) {
     if (pc.state->drive != 2 || pc.options.dir.empty()) return false;
-    if (!sim_dos_name(name, upper)) return false;
-    *exists = sim_find_host_file(pc, *upper, path);
-    if (!*exists) *path = sim_new_host_path(pc, *upper);
+    if (!sim_dos_name(name, &e->upper)) return false;
+    e->exists = sim_find_host_file(pc, e->upper, &e->path, &e->kind);
+    if (!e->exists) e->path = sim_new_host_path(pc, e->upper);
     return true;
 }
 
@@ -180,42 +187,42 @@ void sim_files_shutdown(SimPc& pc) {
 // ah=3Ch: a new, empty file; an existing one is truncated unless read-only.
 int16_t dos_create(const char* name, uint8_t attr) {
     SimPc& pc = sim_pc();
-    std::string upper, path;
-    bool exists = false;
+    Entry e;
     int16_t handle;
     int entry;
-    if (!resolve(pc, name, &upper, &path, &exists) || (attr & 0x18)) return -1;
-    if (take_fault(pc, FileOp::create, upper)) return -1;
-    if (exists && read_only(path)) return -1;
+    if (!resolve(pc, name, &e) || (attr & 0x18)) return -1;
+    if (take_fault(pc, FileOp::create, e.upper)) return -1;
+    // A folder or anything else under the name is not truncated (access denied).
+    if (e.exists && (e.kind != HostKind::file || read_only(e.path))) return -1;
     if (!free_slots(pc, &handle, &entry)) return -1;
-    int fd = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    int fd = open(e.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     stamp_now(pc, fd);
     if (attr & DOS_ATTR_READ_ONLY) {
         struct stat st;
         if (fstat(fd, &st) == 0) fchmod(fd, st.st_mode & 07555);
     }
-    return install(pc, fd, DOS_READ_WRITE, upper, path, handle, entry);
+    return install(pc, fd, DOS_READ_WRITE, e.upper, e.path, handle, entry);
 }
 
 // ah=3Dh: the access mode in bits 0-2; writing is refused on a read-only file.
 int16_t dos_open(const char* name, uint8_t mode) {
     SimPc& pc = sim_pc();
-    std::string upper, path;
-    bool exists = false;
+    Entry e;
     int16_t handle;
     int entry;
     uint8_t access = mode & 7;
     if (access > DOS_READ_WRITE) return -1;
-    if (!resolve(pc, name, &upper, &path, &exists)) return -1;
-    if (take_fault(pc, FileOp::open, upper)) return -1;
-    if (!exists) return -1;
-    if (access != DOS_READ && read_only(path)) return -1;
+    if (!resolve(pc, name, &e)) return -1;
+    if (take_fault(pc, FileOp::open, e.upper)) return -1;
+    if (!e.file()) return -1;  // a folder cannot be opened as a file
+    if (access != DOS_READ && read_only(e.path)) return -1;
     if (!free_slots(pc, &handle, &entry)) return -1;
     int flags = access == DOS_READ ? O_RDONLY : access == DOS_WRITE ? O_WRONLY : O_RDWR;
-    int fd = open(path.c_str(), flags | O_CLOEXEC);
+    // Never blocks: the entry was a plain file a moment ago.
+    int fd = open(e.path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return -1;
-    return install(pc, fd, access, upper, path, handle, entry);
+    return install(pc, fd, access, e.upper, e.path, handle, entry);
 }
 
 // ah=3Eh
@@ -226,6 +233,9 @@ int16_t dos_close(int16_t handle) {
     pc.mem[handle_table(pc) + handle] = 0xFF;
     if (file->device) return 0;
     bool failed = take_fault(pc, FileOp::close, file->dos_name);
+    // What was written is on the disk before close reports it done, so that a
+    // rename that follows never puts an empty or partial file in place.
+    if (!failed && file->written && fsync(file->fd) != 0) failed = true;
     if (close(file->fd) != 0) failed = true;
     *file = SimFile();
     return failed ? -1 : 0;
@@ -261,6 +271,7 @@ int16_t dos_write(int16_t handle, const void* buf, uint16_t count) {
         done = allowed ? write(file->fd, buf, (size_t)allowed) : 0;
     }
     if (done < 0) return -1;
+    file->written = true;
     stamp_now(pc, file->fd);
     return (int16_t)done;
 }
@@ -279,49 +290,49 @@ int32_t dos_seek(int16_t handle, int32_t pos, uint8_t whence) {
 // ah=41h
 int16_t dos_delete(const char* name) {
     SimPc& pc = sim_pc();
-    std::string upper, path;
-    bool exists = false;
-    if (!resolve(pc, name, &upper, &path, &exists)) return -1;
-    if (take_fault(pc, FileOp::remove, upper)) return -1;
-    if (!exists || read_only(path)) return -1;
-    return unlink(path.c_str()) == 0 ? 0 : -1;
+    Entry e;
+    if (!resolve(pc, name, &e)) return -1;
+    if (take_fault(pc, FileOp::remove, e.upper)) return -1;
+    if (!e.file() || read_only(e.path)) return -1;
+    // A link goes, not the file it points to.
+    return unlink(e.path.c_str()) == 0 ? 0 : -1;
 }
 
-// ah=56h: the new name must not exist yet.
+// ah=56h: the new name must not exist yet. A folder may be renamed too.
+// Replacing a file by moving it aside and renaming its new copy onto its name
+// keeps what the host knows of it (sim_replace_moved_file).
 int16_t dos_rename(const char* from, const char* to) {
     SimPc& pc = sim_pc();
-    std::string upper_from, path_from, upper_to, path_to;
-    bool from_exists = false, to_exists = false;
-    if (!resolve(pc, from, &upper_from, &path_from, &from_exists) ||
-        !resolve(pc, to, &upper_to, &path_to, &to_exists))
+    Entry f, t;
+    if (!resolve(pc, from, &f) || !resolve(pc, to, &t)) return -1;
+    if (take_fault(pc, FileOp::rename, f.upper) || take_fault(pc, FileOp::rename, t.upper))
         return -1;
-    if (take_fault(pc, FileOp::rename, upper_from) || take_fault(pc, FileOp::rename, upper_to))
-        return -1;
-    if (!from_exists || to_exists || read_only(path_from)) return -1;
-    return rename(path_from.c_str(), path_to.c_str()) == 0 ? 0 : -1;
+    if (!f.exists || f.kind == HostKind::other || t.exists) return -1;
+    if (f.kind == HostKind::file && read_only(f.path)) return -1;
+    return sim_rename_host_file(pc, f.upper, f.path, t.upper, t.path) ? 0 : -1;
 }
 
 // ax=4300h: only the read-only bit is kept on the host.
 int16_t dos_get_attr(const char* name) {
     SimPc& pc = sim_pc();
-    std::string upper, path;
-    bool exists = false;
-    if (!resolve(pc, name, &upper, &path, &exists)) return -1;
-    if (take_fault(pc, FileOp::get_attr, upper) || !exists) return -1;
-    return read_only(path) ? DOS_ATTR_READ_ONLY : 0;
+    Entry e;
+    if (!resolve(pc, name, &e)) return -1;
+    if (take_fault(pc, FileOp::get_attr, e.upper) || !e.exists) return -1;
+    if (e.kind == HostKind::folder) return DOS_ATTR_DIRECTORY;
+    if (e.kind == HostKind::other) return 0;  // seen, but neither opened nor replaced
+    return read_only(e.path) ? DOS_ATTR_READ_ONLY : 0;
 }
 
 // ax=4301h: read-only, hidden, system and archive may be set.
 int16_t dos_set_attr(const char* name, uint16_t attr) {
     SimPc& pc = sim_pc();
-    std::string upper, path;
-    bool exists = false;
-    if (!resolve(pc, name, &upper, &path, &exists) || (attr & ~0x27)) return -1;
-    if (take_fault(pc, FileOp::set_attr, upper) || !exists) return -1;
+    Entry e;
+    if (!resolve(pc, name, &e) || (attr & ~0x27)) return -1;
+    if (take_fault(pc, FileOp::set_attr, e.upper) || !e.file()) return -1;
     struct stat st;
-    if (stat(path.c_str(), &st) != 0) return -1;
+    if (stat(e.path.c_str(), &st) != 0) return -1;
     mode_t mode = (attr & DOS_ATTR_READ_ONLY) ? (st.st_mode & 07555) : (st.st_mode | S_IWUSR);
-    return chmod(path.c_str(), mode & 07777) == 0 ? 0 : -1;
+    return chmod(e.path.c_str(), mode & 07777) == 0 ? 0 : -1;
 }
 
 // ax=5700h

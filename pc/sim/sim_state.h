@@ -74,6 +74,17 @@ struct SimFile {
     uint8_t mode = 0;             // DOS_READ, DOS_WRITE, DOS_READ_WRITE
     std::string dos_name;         // upper case, as matched
     std::string host_path;
+    bool written = false;         // flushed to the disk at close
+};
+
+// The last file renamed away from a name, as the host knew it: a file renamed
+// onto that name next takes its place (sim_rename_host_file).
+struct SimMovedFile {
+    std::string dos_name;         // the name it left; empty: none
+    std::string moved_to;         // host path it now has
+    unsigned mode = 0;            // permission bits
+    unsigned uid = 0, gid = 0;
+    std::string link_target;      // when it was a symbolic link: the file it leads to
 };
 
 struct SimPc::State {
@@ -98,6 +109,7 @@ struct SimPc::State {
     // DOS.
     uint8_t drive = 2;
     std::vector<SimFile> files;   // the system file table; 0..4 are devices
+    SimMovedFile moved;
     uint16_t list_of_lists_seg = 0, list_of_lists_off = 0;
     uint16_t first_mcb = 0;
     uint16_t command_psp = 0;
@@ -142,6 +154,10 @@ void sim_dos_memory_power_on(SimPc& pc);
 void sim_files_power_on(SimPc& pc);
 void sim_files_close_program(SimPc& pc, uint16_t psp);  // the handles of a PSP
 void sim_files_shutdown(SimPc& pc);            // every host file closed
+// The host side of a DOS rename inside the folder (names checked already);
+// false when the host refuses it.
+bool sim_rename_host_file(SimPc& pc, const std::string& upper_from, const std::string& from,
+                          const std::string& upper_to, const std::string& to);
 void sim_update_ticks(SimPc& pc);              // 0040:006C from now_ms
 
 // The video adapter as the keyboard and the dumps need it.

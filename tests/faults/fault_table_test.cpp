@@ -4,10 +4,12 @@
 // not even one whose name is that of a save's own temporary file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <sys/stat.h>
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
@@ -74,6 +76,47 @@ const char new_image_name[] = "VAKO0001.$$$", old_file_name[] = "VAKO0001.$$O";
 
 void launcher(SimFolder& f) { put_launcher(f, 300); }
 
+// Item B names a file that is no menu: VAKO.COM, longer than a menu file, so
+// that it loads without a box and only the save can refuse it.
+void submenu_is_the_launcher(SimFolder& f) {
+    MenuFile m = main_menu();
+    std::memset(m.items[1].submenu_file, 0, sizeof m.items[1].submenu_file);
+    std::strcpy(m.items[1].submenu_file, "VAKO.COM");
+    f.put("VAKO0000.VKO", menu_bytes(m));
+    put_launcher(f, 3000);
+}
+
+// A folder holds the main menu's name.
+void main_menu_folder(SimFolder& f) { mkdir((f.dir() + "/VAKO0000.VKO").c_str(), 0755); }
+
+// vako.cfg of another length than the settings' own (its first two bytes: 3 minutes).
+void short_settings(SimFolder& f) {
+    menus_and_settings(f);
+    f.put("VAKO.CFG", f.state().at("VAKO.CFG").bytes.substr(0, 2));
+}
+
+// A save cut short before its last rename: the old file moved aside, the new
+// image under its temporary name, whole (heading NY) or not.
+void cut_short(SimFolder& f, const std::string& new_image) {
+    f.put("VAKO0000.$$O", menu_bytes(main_menu()));
+    f.put("VAKO0000.$$$", new_image);
+    f.put("VAKO0001.VKO", menu_bytes(empty_menu_image("SPILL")));
+}
+void cut_short_new_whole(SimFolder& f) {
+    MenuFile m = main_menu();
+    std::strcpy(m.heading, "NY");
+    cut_short(f, menu_bytes(m));
+}
+void cut_short_new_partial(SimFolder& f) { cut_short(f, menu_bytes(main_menu()).substr(0, 1000)); }
+void cut_short_settings(SimFolder& f) {
+    menus(f);
+    put_settings(f, 5);
+    f.put("VAKO.$$$", f.state().at("VAKO.CFG").bytes);
+    put_settings(f, 3);
+    f.put("VAKO.$$O", f.state().at("VAKO.CFG").bytes);
+    std::remove((f.dir() + "/VAKO.CFG").c_str());
+}
+
 // ---- Key scripts -------------------------------------------------------------
 
 const char load[] = "snap box\nkey Esc\nkey AltX\n";
@@ -87,6 +130,15 @@ const char save_settings[] =
 // Item A becomes a submenu: VAKO0002.VKO, since 0000 and 0001 are taken.
 const char new_submenu[] = "key F2\ntype Ny\nkey Enter\nkey J\nsnap box\nkey Esc\nkey AltX\n";
 const char delete_submenu[] = "key Down\nkey F3\nkey J\nsnap box\nkey Esc\nkey AltX\n";
+// The load's box first, then the save's.
+const char load_then_save_heading[] =
+    "snap box\nkey Esc\nkey F4\ntype NY\nkey Enter\nsnap again\nkey Esc\nkey AltX\n";
+// After each failed save the screen again: it shows what is on disk.
+const char heading_then_look[] = "key F4\ntype NY\nkey Enter\nsnap box\nkey Esc\nsnap after\nkey AltX\n";
+const char new_submenu_then_look[] =
+    "key F2\ntype Ny\nkey Enter\nkey J\nsnap box\nkey Esc\nsnap after\nkey AltX\n";
+const char delete_submenu_then_look[] =
+    "key Down\nkey F3\nkey J\nsnap box\nkey Esc\nsnap after\nkey AltX\n";
 const char confirm_config[] = "key PgDn\nsnap box\nkey Esc\n";
 const char patch_keys[] = "snap box\nkey Esc\n";
 
@@ -116,13 +168,16 @@ enum class Then {
     main_menu_built,            // VAKO0000.VKO, an empty main menu, and nothing else
     heading_saved,              // VAKO0000.VKO holds the heading NY
     settings_saved,             // vako.cfg holds 5 minutes
-    submenu_item_without_file,  // item A names VAKO0002.VKO, which was not written
     submenu_created,            // item A names VAKO0002.VKO, which holds N Y
     item_deleted_file_kept,     // item B is free; VAKO0001.VKO is still there
     item_deleted_file_gone,     // item B is free; VAKO0001.VKO is gone
     launcher_patched,           // the block in VAKO.COM, its date and time kept
     launcher_patched_stamp_moved,
     launcher_partly_patched,    // the first 10 bytes of the block written, date kept
+    main_menu_folder_kept,      // VAKO0000.VKO is still a folder, and nothing was added
+    recovered_new,              // VAKO0000.VKO holds the heading NY; no temporary file is left
+    recovered_old,              // VAKO0000.VKO is the old main menu; its aside copy is gone
+    settings_recovered,         // vako.cfg holds 5 minutes; no temporary file is left
 };
 
 struct FaultCase {
@@ -207,6 +262,34 @@ const FaultCase cases[] = {
     {"save_under_the_old_file_name", submenu_named<old_file_name>, save_submenu_heading,
      no_fault, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
 
+    // A failed save takes the edit back: the screen shows what is on disk.
+    {"save_fails_heading_comes_back", menus, heading_then_look, {FileOp::create, "", 0, always},
+     txt_menu_open_write, Then::unchanged, nullptr, "H O V E D M E N Y"},
+    {"save_fails_item_comes_back", menus, new_submenu_then_look,
+     {FileOp::rename, "VAKO0000.$$$", 0, always}, txt_menu_write, Then::unchanged, nullptr,
+     "A -  Tekst"},
+    {"save_fails_deleted_item_comes_back", menus, delete_submenu_then_look,
+     {FileOp::write, "VAKO0000.$$$", 100, always}, txt_menu_write, Then::unchanged, nullptr,
+     "B -  Spill"},
+
+    // Only a menu file is replaced: anything else under the name stays as it is.
+    {"save_over_a_file_of_another_length", submenu_is_the_launcher, save_submenu_heading, no_fault,
+     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {"save_over_a_folder", main_menu_folder, load_then_save_heading, no_fault, txt_menu_open_read,
+     Then::main_menu_folder_kept, nullptr, txt_menu_open_write},
+    {"settings_save_over_a_file_of_another_length", short_settings, save_settings, no_fault,
+     txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
+
+    // Cut short before the last rename: a whole new image is the later copy.
+    {"cut_short_new_image_whole", cut_short_new_whole, load, no_fault, nullptr,
+     Then::recovered_new, nullptr, nullptr},
+    {"cut_short_new_image_partial", cut_short_new_partial, load, no_fault, nullptr,
+     Then::recovered_old, nullptr, nullptr},
+    {"cut_short_new_image_not_put_in_place", cut_short_new_whole, load,
+     {FileOp::rename, "VAKO0000.$$$", 0, always}, nullptr, Then::recovered_old, nullptr, nullptr},
+    {"cut_short_settings", cut_short_settings, show_settings, no_fault, nullptr,
+     Then::settings_recovered, nullptr, "[  5]"},
+
     // vako.cfg: loaded at start-up (shown by F6), saved by F6.
     {"settings_load_open_fails", menus_and_settings, show_settings,
      {FileOp::open, "VAKO.CFG", 0, always}, nullptr, Then::unchanged, nullptr, "[ 10]"},
@@ -217,27 +300,27 @@ const FaultCase cases[] = {
     {"settings_save_without_fault", menus_and_settings, save_settings, no_fault, nullptr,
      Then::settings_saved, nullptr, "[  5]"},
     {"settings_save_create_fails", menus_and_settings, save_settings,
-     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_disk_full_after_100", menus_and_settings, save_settings,
-     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_close_fails", menus_and_settings, save_settings,
-     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
     {"settings_save_old_file_not_moved_aside", menus_and_settings, save_settings,
      {FileOp::rename, "VAKO.CFG", 0, once}, txt_cfg_open_failed, Then::unchanged, nullptr,
-     "[  5]"},
+     "[  3]"},
     {"settings_save_new_file_not_put_in_place", menus_and_settings, save_settings,
      {FileOp::rename, "VAKO.$$$", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr,
-     "[  5]"},
+     "[  3]"},
     {"settings_save_attribute_change_fails", menus_and_read_only_settings, save_settings,
-     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  5]"},
+     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
 
     // A new submenu file (F2: item A becomes a submenu), then the menu on screen.
     {"new_submenu_without_fault", menus, new_submenu, no_fault, nullptr, Then::submenu_created,
      nullptr, nullptr},
     {"new_submenu_create_fails", menus, new_submenu, {FileOp::create, "", 0, once},
-     txt_menu_open_write, Then::submenu_item_without_file, nullptr, nullptr},
+     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
     {"new_submenu_disk_full", menus, new_submenu, {FileOp::write, "", 0, once}, txt_menu_write,
-     Then::submenu_item_without_file, nullptr, nullptr},
+     Then::unchanged, nullptr, nullptr},
 
     // Deleting a submenu item (F3 on item B) and its file.
     {"delete_submenu_without_fault", menus, delete_submenu, no_fault, nullptr,
@@ -442,19 +525,14 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
         expect_rest_kept(before, after, {"VAKO.CFG"});
         break;
     }
-    case Then::submenu_item_without_file:
     case Then::submenu_created: {
         auto m = as_menu(after, "VAKO0000.VKO");
         ASSERT_NE(m, nullptr);
         EXPECT_NE(+m->items[0].is_submenu, 0);
         EXPECT_STREQ(m->items[0].submenu_file, "VAKO0002.VKO");
         auto sub = as_menu(after, "VAKO0002.VKO");
-        if (c.then == Then::submenu_created) {
-            ASSERT_NE(sub, nullptr);
-            EXPECT_STREQ(sub->heading, "N Y");
-        } else {
-            EXPECT_FALSE(after.count("VAKO0002.VKO"));
-        }
+        ASSERT_NE(sub, nullptr);
+        EXPECT_STREQ(sub->heading, "N Y");
         expect_rest_kept(before, after, {"VAKO0000.VKO", "VAKO0002.VKO"});
         break;
     }
@@ -479,6 +557,29 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
     case Then::launcher_partly_patched:
         expect_launcher(before, after, 10);
         EXPECT_EQ(stamp_before, stamp_after);
+        break;
+    case Then::main_menu_folder_kept: {
+        struct stat st;
+        EXPECT_EQ(stat((folder.dir() + "/VAKO0000.VKO").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_TRUE(same_files(before, after));
+        break;
+    }
+    case Then::recovered_new:
+    case Then::recovered_old: {
+        auto m = as_menu(after, "VAKO0000.VKO");
+        ASSERT_NE(m, nullptr);
+        EXPECT_STREQ(m->heading, c.then == Then::recovered_new ? "NY" : "H O V E D M E N Y");
+        EXPECT_FALSE(after.count("VAKO0000.$$O"));
+        if (c.then == Then::recovered_new) EXPECT_FALSE(after.count("VAKO0000.$$$"));
+        EXPECT_EQ(after.at("VAKO0001.VKO").bytes, before.at("VAKO0001.VKO").bytes);
+        break;
+    }
+    case Then::settings_recovered:
+        ASSERT_TRUE(after.count("VAKO.CFG"));
+        EXPECT_EQ(after.at("VAKO.CFG").bytes, before.at("VAKO.$$$").bytes);
+        EXPECT_FALSE(after.count("VAKO.$$$"));
+        EXPECT_FALSE(after.count("VAKO.$$O"));
         break;
     }
 }

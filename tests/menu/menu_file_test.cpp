@@ -128,8 +128,10 @@ TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
         put_menu("VAKO0000.VKO", m);
         std::string old = file("VAKO0000.VKO");
         before_run = [&](SimPc& pc) { pc.faults.push_back(FileFault{c.op, c.name, c.after, -1}); };
-        ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nsnap box\nkey Esc\nkey AltX\n"), 0);
+        ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nsnap box\nkey Esc\nsnap after\nkey AltX\n"), 0);
         EXPECT_NE(row(snap("box"), 7).find(cp865(c.message)), std::string::npos);
+        // The colours taken back: the screen shows the menu on disk.
+        EXPECT_EQ(attr(snap("after"), 1, 1), 0x57);
         EXPECT_EQ(file("VAKO0000.VKO"), old);
         EXPECT_EQ(files(), "VAKO0000.VKO");
     }
@@ -145,6 +147,56 @@ TEST_F(MenuFileTest, SaveCutShortBetweenItsRenamesIsRecovered) {
     EXPECT_EQ(std::string(block_out.command_tail, 6), " /C x\n");
     EXPECT_EQ(file("VAKO0000.VKO"), std::string(reinterpret_cast<const char*>(&m), sizeof m));
     EXPECT_EQ(files(), "VAKO0000.VKO");
+}
+
+// A save replaces a file of one of the three menu lengths; any other file
+// under the name stays exactly as it is and nothing is written.
+TEST_F(MenuFileTest, OnlyAMenuFileIsReplaced) {
+    struct Case {
+        size_t length;
+        bool replaced;
+    } cases[] = {{2531, true}, {2187, true}, {2217, true}, {2532, false}, {3000, false},
+                 {65536, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        MenuFile m = empty_menu();
+        set_submenu(&m, 0, "Under", "MENY.DAT");
+        put_menu("VAKO0000.VKO", m);
+        std::string bytes(c.length, '\0');
+        std::memcpy(&bytes[32], "GAMMEL", 6);
+        put_file("MENY.DAT", bytes);
+        ASSERT_EQ(run("type a\nkey F4\ntype NY\nkey Enter\nsnap after\nkey Esc\nkey AltX\n"), 0);
+        bool refused = row(snap("after"), 7).find(cp865("Kunne ikke \u00e5pne menyfil for skriving")) !=
+                       std::string::npos;
+        EXPECT_EQ(refused, !c.replaced);
+        std::string now = file("MENY.DAT");
+        if (c.replaced) {
+            ASSERT_EQ(now.size(), sizeof(MenuFile));
+            EXPECT_EQ(now.substr(32, 3), std::string("NY\0", 3));
+        } else {
+            EXPECT_EQ(now, bytes);
+        }
+        EXPECT_EQ(files(), "MENY.DAT VAKO0000.VKO");
+    }
+}
+
+// Cut short before the last rename: a whole new image under the temporary
+// name is the later copy, with or without the old file moved aside.
+TEST_F(MenuFileTest, WholeNewImageWinsAfterASaveCutShort) {
+    MenuFile old_menu = empty_menu(), new_menu = empty_menu();
+    set_item(&old_menu, 0, "Gammel", "", "gammel");
+    set_item(&new_menu, 0, "Ny", "", "ny");
+    std::string new_bytes(reinterpret_cast<const char*>(&new_menu), sizeof new_menu);
+    for (bool aside : {true, false}) {
+        SCOPED_TRACE(aside ? "old file aside" : "no old file");
+        if (aside) put_menu("VAKO0000.$$O", old_menu);
+        put_menu("VAKO0000.$$$", new_menu);
+        ASSERT_EQ(run("type A\n"), 0);
+        EXPECT_EQ(std::string(block_out.command_tail, 7), " /C ny\n");
+        EXPECT_EQ(file("VAKO0000.VKO"), new_bytes);
+        EXPECT_EQ(files(), "VAKO0000.VKO");
+        std::filesystem::remove(dir / "VAKO0000.VKO");
+    }
 }
 
 TEST_F(MenuFileTest, NamesFromOutsideMustBeBare) {

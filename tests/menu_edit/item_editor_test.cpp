@@ -238,7 +238,7 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
     options.dir = path("work");
     menu_file = "VAKO0005.VKO";
     write_file("X.VKO", {1, 2, 3});
-    const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0001.vko",
+    const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0000.vko",
                            "C:VAKO0001.VKO"};
     for (const char* name : names) {
         for (int f3 = 0; f3 < 2; f3++) {
@@ -260,6 +260,87 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
             EXPECT_TRUE(exists("work/VAKO0001.VKO")) << name;
             EXPECT_TRUE(exists("work/VAKO01.VKO")) << name;
         }
+    }
+}
+
+TEST_F(ItemEditorTest, SubmenuFileIsDeletedByItsNameInAnyCase) {
+    for (int f3 = 0; f3 < 2; f3++) {
+        SCOPED_TRACE(f3 ? "F3" : "F2, turned back");
+        MenuFile m = main;
+        set_item(m, 1, "Verktoy", "", "", 0, "vako0001.vko");
+        write_menu("VAKO0000.VKO", m);
+        write_menu("VAKO0001.VKO", blank_menu("V E R K T O Y"));
+        if (f3)
+            ASSERT_EQ(remove(1, "key J\n"), 0);
+        else
+            ASSERT_EQ(edit(1, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0);
+        EXPECT_EQ(+read_menu("VAKO0000.VKO").items[1].is_submenu, 0);
+        EXPECT_FALSE(exists("VAKO0001.VKO"));
+    }
+}
+
+// A plain item that still carries the name of some file (here the submenu
+// file of item B) is not asked about it and never takes it: made a submenu,
+// it gets a fresh name, and the named file stays as it was.
+TEST_F(ItemEditorTest, PlainItemIgnoresALeftoverSubmenuName) {
+    struct Case {
+        const char* keys;
+        int16_t is_submenu;
+        const char* file;
+    } cases[] = {
+        {"key Enter\nkey Enter\nsnap next\nkey PgDn\n", 0, ""},
+        {"key Enter\nkey J\n", 1, "VAKO0002.VKO"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        MenuFile m = main;
+        set_item(m, 2, "Tekst", "C:\\TEKST", "wp");
+        std::strcpy(m.items[2].submenu_file, "VAKO0001.VKO");
+        write_menu("VAKO0000.VKO", m);
+        std::vector<uint8_t> sub = read_file("VAKO0001.VKO");
+        ASSERT_EQ(edit(2, c.keys), 0);
+        if (std::strstr(c.keys, "snap"))
+            for (int y = 1; y <= 25; y++) EXPECT_EQ(snap_row("next", y).find("OBS"), std::string::npos);
+        MenuFile saved = read_menu("VAKO0000.VKO");
+        EXPECT_EQ(+saved.items[2].is_submenu, c.is_submenu);
+        EXPECT_EQ(TEXT(saved.items[2].submenu_file), c.file);
+        EXPECT_EQ(read_file("VAKO0001.VKO"), sub);
+    }
+}
+
+// A folder under a submenu file's name is a taken name.
+TEST_F(ItemEditorTest, NewSubmenuNamePassesAFolder) {
+    std::filesystem::create_directory(dir + "/VAKO0002.VKO");
+    ASSERT_EQ(edit(0, "key Enter\nkey J\n"), 0);
+    EXPECT_EQ(TEXT(read_menu("VAKO0000.VKO").items[0].submenu_file), "VAKO0003.VKO");
+    EXPECT_TRUE(std::filesystem::is_directory(dir + "/VAKO0002.VKO"));
+    EXPECT_TRUE(exists("VAKO0003.VKO"));
+}
+
+// A save that fails takes the whole edit back: the image is the menu on disk,
+// and a submenu file made for it, or kept from it, is as it was.
+TEST_F(ItemEditorTest, FailedSaveTakesTheEditBack) {
+    struct Case {
+        const char* what;
+        bool f3;
+        const char* keys;
+        int item;
+        FileFault fault;
+    } cases[] = {
+        {"new submenu file", false, "key Enter\nkey J\nkey Esc\n", 0, {FileOp::create, "VAKO0002.$$$", 0, -1}},
+        {"menu after new submenu", false, "key Enter\nkey J\nkey Esc\n", 0, {FileOp::create, "VAKO0000.$$$", 0, -1}},
+        {"turned back", false, "key Enter\nkey N\nkey J\nkey PgDn\nkey Esc\n", 1, {FileOp::write, "", 10, -1}},
+        {"deleted", true, "key J\nkey Esc\n", 1, {FileOp::rename, "VAKO0000.$$$", 0, -1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write_menu("VAKO0000.VKO", main);
+        std::vector<uint8_t> sub = read_file("VAKO0001.VKO");
+        before_run = [&](SimPc& p) { p.faults.push_back(c.fault); };
+        ASSERT_EQ(c.f3 ? remove(c.item, c.keys) : edit(c.item, c.keys), 0);
+        EXPECT_EQ(std::memcmp(&menu, &main, sizeof menu), 0);
+        EXPECT_EQ(read_file("VAKO0001.VKO"), sub);
+        EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "VAKO0001.VKO"}));
     }
 }
 

@@ -110,7 +110,8 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
         EXPECT_NE(snap_row("error", 7).find(c.message), std::string::npos) << c.message;
         EXPECT_EQ(read_file("vako.cfg"), before) << c.message;
         EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"})) << c.message;
-        EXPECT_EQ(+settings.blank_minutes, 3);  // memory keeps the edit
+        // The edit is taken back: memory holds what is on disk.
+        EXPECT_EQ(std::memcmp(&settings, before.data(), sizeof settings), 0) << c.message;
     }
 }
 

@@ -221,4 +221,114 @@ TEST_F(FilesTest, InjectedFaultsFailAsDosWould) {
     EXPECT_EQ(dos_close(h), -1);  // the handle is gone all the same
 }
 
+// A folder under a DOS name is seen with attribute 10h and is neither opened,
+// created over, deleted nor renamed onto, as DOS treats a subdirectory.
+TEST_F(FilesTest, FoldersAreSubdirectoriesToDos) {
+    for (const char* host : {"VAKO0001.VKO", "vako0002.vko"}) {
+        ASSERT_EQ(mkdir((dir + "/" + host).c_str(), 0755), 0);
+        ASSERT_EQ(chmod((dir + "/" + host).c_str(), 0555), 0);  // no read-only attribute for it
+    }
+    put("A.TXT", "a");
+    for (const char* name : {"VAKO0001.VKO", "VAKO0002.VKO"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dos_get_attr(name), 0x10);
+        EXPECT_EQ(dos_open(name, DOS_READ), -1);
+        EXPECT_EQ(dos_create(name, 0), -1);
+        EXPECT_EQ(dos_delete(name), -1);
+        EXPECT_EQ(dos_set_attr(name, 0), -1);
+        EXPECT_EQ(dos_rename("A.TXT", name), -1);
+    }
+    EXPECT_EQ(get("A.TXT"), "a");
+    struct stat st;
+    ASSERT_EQ(stat((dir + "/vako0002.vko").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    // A folder may be renamed, as under DOS 3 and later.
+    EXPECT_EQ(dos_rename("VAKO0001.VKO", "GAMMEL"), 0);
+    EXPECT_EQ(dos_get_attr("GAMMEL"), 0x10);
+}
+
+// Anything else the host keeps under a name (here a FIFO and a link that leads
+// nowhere) holds the name but is never opened, written or replaced.
+TEST_F(FilesTest, OtherHostEntriesHoldTheirNameOnly) {
+    ASSERT_EQ(mkfifo((dir + "/PIPE.VKO").c_str(), 0644), 0);
+    ASSERT_EQ(symlink((dir + "/nowhere").c_str(), (dir + "/LOST.VKO").c_str()), 0);
+    for (const char* name : {"PIPE.VKO", "LOST.VKO"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(dos_get_attr(name), 0);
+        EXPECT_EQ(dos_open(name, DOS_READ), -1);
+        EXPECT_EQ(dos_create(name, 0), -1);
+        EXPECT_EQ(dos_delete(name), -1);
+    }
+    EXPECT_FALSE(exists("nowhere"));
+}
+
+// DOS replaces a file by moving it aside and renaming the new copy onto its
+// name; the copy then has the old file's permission bits and, for root, owner.
+TEST_F(FilesTest, AReplacedFileKeepsItsPermissionsAndOwner) {
+    struct Case {
+        mode_t mode;
+        bool root_owner;  // else owner and group 1234:5678 (when running as root)
+    } cases[] = {{0600, true}, {0640, false}, {0664, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mode);
+        put("MENY.VKO", "old");
+        ASSERT_EQ(chmod((dir + "/MENY.VKO").c_str(), c.mode), 0);
+        bool root = geteuid() == 0;
+        if (root && !c.root_owner) ASSERT_EQ(chown((dir + "/MENY.VKO").c_str(), 1234, 5678), 0);
+        ASSERT_EQ(write_file("MENY.$$$", "new"), 3);
+        ASSERT_EQ(dos_rename("MENY.VKO", "MENY.$$O"), 0);
+        ASSERT_EQ(dos_rename("MENY.$$$", "MENY.VKO"), 0);
+        ASSERT_EQ(dos_delete("MENY.$$O"), 0);
+        struct stat st;
+        ASSERT_EQ(stat((dir + "/MENY.VKO").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, c.mode);
+        if (root && !c.root_owner) {
+            EXPECT_EQ(st.st_uid, 1234u);
+            EXPECT_EQ(st.st_gid, 5678u);
+        }
+        EXPECT_EQ(get("MENY.VKO"), "new");
+        // A new file, with no file moved from its name, is left as created.
+        ASSERT_EQ(write_file("NY.$$$", "x"), 1);
+        ASSERT_EQ(dos_rename("NY.$$$", "NY.VKO"), 0);
+        ASSERT_EQ(stat((dir + "/NY.VKO").c_str(), &st), 0);
+        mode_t mask = umask(0);
+        umask(mask);
+        EXPECT_EQ(st.st_mode & 07777, 0666 & ~mask);
+        ASSERT_EQ(dos_delete("NY.VKO"), 0);
+        ASSERT_EQ(dos_delete("MENY.VKO"), 0);
+    }
+}
+
+// A file that is a symbolic link is replaced through it: the file it leads to
+// gets the new contents (beside it, by rename) and keeps its settings, and the
+// link stays a link. Nothing but that file changes.
+TEST_F(FilesTest, ALinkedFileIsReplacedWhereItLeads) {
+    ASSERT_EQ(mkdir((dir + "/real").c_str(), 0755), 0);
+    put("real/menu.vko", "old");
+    put("real/other", "keep");
+    ASSERT_EQ(chmod((dir + "/real/menu.vko").c_str(), 0640), 0);
+    ASSERT_EQ(symlink("real/menu.vko", (dir + "/VAKO0000.VKO").c_str()), 0);
+    struct stat before;
+    ASSERT_EQ(stat((dir + "/real/menu.vko").c_str(), &before), 0);
+
+    ASSERT_EQ(write_file("VAKO0000.$$$", "new"), 3);
+    ASSERT_EQ(dos_rename("VAKO0000.VKO", "VAKO0000.$$O"), 0);
+    ASSERT_EQ(dos_rename("VAKO0000.$$$", "VAKO0000.VKO"), 0);
+    dos_delete("VAKO0000.$$O");  // the link came back to its name: nothing left to delete
+
+    struct stat st;
+    ASSERT_EQ(lstat((dir + "/VAKO0000.VKO").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    char target[256] = {};
+    ASSERT_GT(readlink((dir + "/VAKO0000.VKO").c_str(), target, sizeof target - 1), 0);
+    EXPECT_STREQ(target, "real/menu.vko");
+    EXPECT_EQ(get("real/menu.vko"), "new");
+    ASSERT_EQ(stat((dir + "/real/menu.vko").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_NE(st.st_ino, before.st_ino);  // a new file renamed into place, not rewritten
+    EXPECT_EQ(get("real/other"), "keep");
+    EXPECT_EQ(std::system(("test $(ls -A " + dir + " | wc -l) -eq 2").c_str()), 0);
+    EXPECT_EQ(std::system(("test $(ls -A " + dir + "/real | wc -l) -eq 2").c_str()), 0);
+}
+
 }  // namespace

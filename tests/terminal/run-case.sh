@@ -59,6 +59,19 @@ wait_gone() {
     done
 }
 
+# Waits up to 5 s for a command to succeed; fails with the message if not.
+wait_until() {
+    what=$1
+    shift
+    i=0
+    while ! "$@"; do
+        i=$((i + 1))
+        [ $i -lt 100 ] || fail "$what"
+        sleep 0.05
+    done
+}
+third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; }
+
 # Runs vako at the prompt; its exit status lands in $tmp/status.
 run_vako() {
     type_text "'$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
@@ -253,6 +266,46 @@ options)
         grep -qF -- '--frobnicate' "$tmp/err" && grep -qF -- '--help' "$tmp/err" ||
             fail "$name: bad option message: $(cat "$tmp/err")"
     done
+    ;;
+
+folder_under_menu_name)
+    # A folder holds the first submenu name: vako passes it, as DOS does, and
+    # the folder stays a folder.
+    mkdir -p "$tmp/data/VAKO0001.VKO"
+    start
+    run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Arkiv'
+    send Enter
+    send J
+    wait_for 'A -  Arkiv'
+    wait_until "no VAKO0002.VKO" test -f "$tmp/data/VAKO0002.VKO"
+    [ -d "$tmp/data/VAKO0001.VKO" ] || fail "the folder is gone"
+    [ -z "$(ls -A "$tmp/data/VAKO0001.VKO")" ] || fail "something was written into the folder"
+    ;;
+
+second_vako)
+    # A second vako on a folder in use says so in one line, names the first
+    # one's process and leaves the folder alone; once the first is killed
+    # outright, the folder is free again.
+    start
+    run_vako
+    listing() { ls -l --time-style=full-iso "$tmp/data"; }
+    listing > "$tmp/before"
+    printf "'%s' --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
+        "$tmp/status2" > "$tmp/again.sh"
+    tmux -L "$sock" new-window -d -t t -n second "sh '$tmp/again.sh'; sleep 30"
+    wait_until "the second vako did not end" test -s "$tmp/status2"
+    [ "$(cat "$tmp/status2")" = 1 ] || fail "second vako: exit status $(cat "$tmp/status2")"
+    [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "not one line: $(cat "$tmp/err")"
+    pid=$(sed -n 's/.*in use by another vako (process \([0-9]*\)).*/\1/p' "$tmp/err")
+    [ -n "$pid" ] || fail "no process id: $(cat "$tmp/err")"
+    listing | diff "$tmp/before" - >&2 || fail "the second vako touched the folder"
+    kill -9 "$pid"
+    [ "$(wait_status)" = "status=137" ] || fail "process $pid was not the first vako"
+    tmux -L "$sock" new-window -d -t t -n third "sh '$tmp/again.sh'"
+    wait_until "the folder stayed locked" third_shows_menu
     ;;
 
 *)
