@@ -30,6 +30,7 @@ const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";
 const char txt_menu_write[] = "Feil under skriving av menyfil";
 const char txt_menu_bad_name[] = "Ugyldig navn på menyfil";
 const char txt_no_free_submenu[] = "Ingen ledige filnavn for undermeny";
+const char txt_directory_missing[] = "Finner ikke katalogen %c:%.*s";
 const char txt_colours_title[] = " VALG AV FARGER ";
 const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
 const char txt_colours_esc[] = "ESC - avbryt";
