@@ -100,8 +100,8 @@ const char* const txt_config_help[8] = {
     "etter filen  COMMAND.COM,  som brukes  for å  starte andre",
     "programmer.                                               ",
     "Det er  viktig at alt  som tastes  inn her  er riktig, for",
-    "VAKO.COM  gir ingen  feilmeldinger  hvis det  ikke  finner",
-    "filene der det er forventet.                              ",
+    "VAKO.COM  og menyen  kan bare  melde  fra når  filene ikke",
+    "er der det er forventet.                                  ",
 };
 const char txt_config_esc_hint[] = "Trykk ESC for å avbryte (utelate endringer)";
 const char txt_config_label_drive[] = "Diskenhet for vakoprogrammet:";
