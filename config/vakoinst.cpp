@@ -68,12 +68,12 @@ int vakoinst_main() {
     run_configuration();
 
     if (user_aborted) {
-        scr_printf(txt_config_aborted_by_user);
+        scr_printf("%s", txt_config_aborted_by_user);
         return 0;
     }
     // A check or the patch failed: a batch file must not take it for success.
     if (config_failed) {
-        scr_printf(txt_config_aborted_by_error);
+        scr_printf("%s", txt_config_aborted_by_error);
         return 1;
     }
     print_summary();
