@@ -154,6 +154,20 @@ missing_folder)
     send Escape
     wait_gone 'Finner ikke katalogen'
     menu_item_row 8 | grep -qF 'A -  Borte' || fail "the menu is not back"
+    # A drive with no folder (see --drive) counts the same.
+    send Down F2
+    wait_for 'Startkommando'
+    type_text 'Ingen stasjon'
+    send Enter Enter
+    type_text 'q:\'
+    send Enter
+    type_text 'touch ran.txt'
+    send Enter J
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'Finner ikke katalogen Q:\.  Trykk ESC'
+    send Escape
+    wait_gone 'Finner ikke katalogen'
     [ ! -e "$tmp/data/ran.txt" ] || fail "the command ran in the menu's folder"
     ;;
 
