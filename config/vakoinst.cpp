@@ -68,12 +68,16 @@ int vakoinst_main() {
 
     run_configuration();
 
-    if (user_aborted)
+    if (user_aborted) {
         scr_puts(txt_config_aborted_by_user);
-    else if (config_failed)
+        return 0;
+    }
+    // A check or the patch failed: a batch file must not take it for success.
+    if (config_failed) {
         scr_puts(txt_config_aborted_by_error);
-    else
-        print_summary();
+        return 1;
+    }
+    print_summary();
     return 0;
 }
 

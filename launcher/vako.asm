@@ -8,6 +8,10 @@
 ; the drive (0 = A:) and directory of VAKOMAIN.EXE, and the command
 ; interpreter's full path, each text NUL-padded to 41 bytes.
 ;
+; Errorlevel: 0 after the user quit, 1 when the menu program cannot be
+; started (after a line that names it and says why), and the menu program's
+; own code when it ends with one (255: it has said why).
+;
 ; Runs on any DOS from 2.0 on and on an 8086 (the menu program needs a 386).
 
         bits    16
@@ -18,15 +22,17 @@
 ; command tail, which DOS fills only from our own command line), and beside
 ; it the few words the loop keeps.
 BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
-; And over the jump and the menu program's drive and directory, which only
-; init reads: the blank FCBs (drive 0, a name of blanks) given to children.
-BLANK_FCB       equ     100h            ; 20 bytes, to 113h
-BLANK_FCB_SIZE  equ     20
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
 NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
 SAVED_SP        equ     0F6h            ; our stack across EXEC
 START_DRIVE     equ     0F8h            ; the drive the user started from
-OLD_POINTER     equ     0FAh            ; what 0040:00F0 held before, 4 bytes
+OLD_POINTER     equ     0F9h            ; what 0040:00F0 held before, 4 bytes
+; And over the jump and the menu program's drive and directory, which only
+; init reads: the blank FCBs (drive 0, a name of blanks) given to children,
+; and the texts of a failed start, copied there by init.
+BLANK_FCB       equ     0FDh            ; 20 bytes, to 110h
+BLANK_FCB_SIZE  equ     20
+FAILURE_TEXTS   equ     111h            ; to the command interpreter's path
 
 ; CommBlock fields
 CB_ERROR        equ     24              ; launcher_error
@@ -34,6 +40,7 @@ CB_DRIVE        equ     28
 CB_DIRECTORY    equ     29              ; 51 bytes
 CB_TAIL_LENGTH  equ     80
 CB_TAIL         equ     81              ; 55 bytes
+CB_WAIT         equ     136             ; wait_for_key
 TAIL_MAX        equ     54
 DIRECTORY_SIZE  equ     51
 BLOCK_SIZE      equ     138
@@ -43,6 +50,10 @@ BLOCK_SIZE      equ     138
 ; of the programs.
 CONFIG_OFFSET   equ     5
 CONFIG_TEXT_SIZE equ    41
+
+; launcher_error values the menu program reports
+NO_INTERPRETER  equ     1
+NO_DIRECTORY    equ     2
 
 STACK_SIZE      equ     128
 
@@ -67,31 +78,27 @@ config_interpreter:
 %if config_drive - $$ != CONFIG_OFFSET || $ - $$ != CONFIG_OFFSET + 1 + 2 * CONFIG_TEXT_SIZE + 1
 %error "LauncherConfig must sit at bytes 5 to 87"
 %endif
-; The loop still reads the command interpreter's path; init has read the rest.
-%if BLANK_FCB - 100h + BLANK_FCB_SIZE > config_interpreter - $$
-%error "the blank FCBs may cover only the jump, the drive and the directory"
-%endif
 
 ; ---- the resident loop ----------------------------------------------------
 ; init ends here: DOS shrinks our memory (AH=4Ah) while the code that runs
-; next is already in the part that stays.
+; next is already in the part that stays. init has set the loop's stack, and
+; every way back to menu_loop leaves it as it was.
 shrink_and_loop:
         int     21h
 menu_loop:
-        mov     sp, stack_top
         ; Back to where the user typed VAKO: the menu files and vako.cfg are
         ; there, and the menu program opens them by bare name.
-        mov     dl, [START_DRIVE]
-        mov     si, start_directory
-        call    change_directory
+        call    back_to_start
         mov     dx, menu_path
-        mov     word [EXEC_BLOCK + 2], NO_TAIL
+        mov     ax, NO_TAIL
         call    exec
-        jc      quit                    ; the menu program cannot be started
+        jc      menu_failed
         mov     ah, 4Dh
         int     21h
-        test    ax, ax                  ; a normal end with exit code 0 only;
-        jnz     quit                    ; 255 leaves its message on screen
+        ; A normal end with exit code 0 only; after 255 the menu program has
+        ; said why. AL, its exit code, becomes ours.
+        test    ax, ax
+        jnz     quit
         mov     bx, BLOCK
         mov     cl, [bx + CB_TAIL_LENGTH]
         test    cl, cl                  ; an empty tail: the user quit
@@ -112,26 +119,95 @@ menu_loop:
         mov     dl, [bx + CB_DRIVE]
         lea     si, [bx + CB_DIRECTORY]
         call    change_directory
+        mov     al, NO_DIRECTORY
+        jc      .not_run
         mov     dx, config_interpreter
-        mov     word [EXEC_BLOCK + 2], BLOCK + CB_TAIL_LENGTH
+        mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
-        mov     word [BLOCK + CB_ERROR], 1
+        mov     al, NO_INTERPRETER
+.not_run:
+        ; Nothing ran: the menu comes straight back, without the key prompt,
+        ; and says why.
+        cbw
+        mov     [BLOCK + CB_ERROR], ax
+        cwd
+        mov     [BLOCK + CB_WAIT], dx
         jmp     menu_loop
 
-; Makes drive DL (0 = A:) current, then directory DS:SI on it. Failures are
-; not reported: the command then runs where DOS left it.
+; The menu program cannot be started (AX: the DOS error): one line that
+; names it and says why, and errorlevel 1.
+menu_failed:
+        mov     si, text_missing
+        cmp     al, 3                   ; file or path not found
+        jbe     .say
+        mov     si, text_no_memory
+        cmp     al, 8
+        je      .say
+        ; Any other error by its number.
+        aam                             ; AH tens, AL units
+        add     ax, '00'
+        xchg    al, ah
+        mov     [dos_error_number], ax
+        mov     si, text_dos_error
+.say:
+        push    si
+        mov     si, menu_path
+        call    print_text
+        pop     si
+        call    print_text
+        mov     al, 1
+        ; on into quit
+
+; Ends with errorlevel AL.
+quit:
+        push    ax
+        call    back_to_start
+        ; The block goes out of use: a menu program started later must not
+        ; find a signature in freed memory. 0040:00F0 gets its old value.
+        mov     ax, 40h
+        mov     es, ax
+        mov     [BLOCK], ah
+        mov     si, OLD_POINTER
+        mov     di, 0F0h
+        movsw
+        movsw
+        pop     ax
+        mov     ah, 4Ch
+        int     21h
+
+; The user's drive and directory.
+back_to_start:
+        mov     dl, [START_DRIVE]
+        mov     si, start_directory
+        ; on into change_directory
+
+; Makes drive DL (0 = A:) current, then directory DS:SI on it; an empty
+; directory leaves the drive's current one. CF set when the drive does not
+; exist or the directory cannot be made current: a command must not run
+; anywhere else.
 change_directory:
         mov     ah, 0Eh
         int     21h
+        mov     ah, 19h                 ; 0Eh says nothing: ask where we are
+        int     21h
+        cmp     al, dl
+        jne     .failed
+        cmp     byte [si], 0
+        je      .done                   ; CF clear after an equal compare
         mov     dx, si
         mov     ah, 3Bh
         int     21h
+.done:
+        ret
+.failed:
+        stc
         ret
 
-; Runs the program at DS:DX with the parameter block at EXEC_BLOCK; CF set
-; when DOS could not start it.
+; Runs the program at DS:DX with the command tail at DS:AX and the rest of
+; the parameter block at EXEC_BLOCK; CF set when DOS could not start it.
 exec:
+        mov     [EXEC_BLOCK + 2], ax
         mov     bx, EXEC_BLOCK
         mov     [SAVED_SP], sp
         mov     ax, 4B00h
@@ -148,24 +224,23 @@ exec:
         cld
         ret
 
-quit:
-        ; The user's drive and directory back.
-        mov     dl, [START_DRIVE]
-        mov     si, start_directory
-        call    change_directory
-        ; The block goes out of use: a menu program started later must not
-        ; find a signature in freed memory. 0040:00F0 gets its old value.
-        mov     byte [BLOCK], 0
-        mov     ax, 40h
-        mov     es, ax
-        mov     si, OLD_POINTER
-        mov     di, 0F0h
-        movsw
-        movsw
-        mov     ax, 4C00h
+; Writes the NUL-terminated text at DS:SI to standard output.
+print_text:
+        lodsb
+        test    al, al
+        jz      .done
+        xchg    dx, ax
+        mov     ah, 2
         int     21h
+        jmp     print_text
+.done:
+        ret
 
 ; ---- resident data, filled by init ---------------------------------------
+text_dos_error:
+        db      ": DOS-feil "
+dos_error_number:
+        db      "00", 13, 10, 0
 ; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
 menu_path:
         times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
@@ -175,7 +250,7 @@ start_directory:
 
 ; ---- start-up, given back to DOS once the loop runs ----------------------
 ; The loop's stack lies over this code: init keeps the stack DOS gave a .COM
-; program (the top of its segment), and the loop sets its own when it starts.
+; program (the top of its segment) until it jumps into the loop.
 init:
 stack_top       equ     init + STACK_SIZE
 RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
@@ -225,7 +300,8 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; The blank FCBs, now that the directory has been read.
+        ; Now that the directory has been read: the blank FCBs, and the
+        ; texts of a failed start.
         mov     di, BLANK_FCB
         xor     al, al
         stosb
@@ -235,6 +311,9 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         xor     al, al
         mov     cl, 8
         rep     stosb
+        mov     si, failure_texts
+        mov     cx, failure_texts_end - failure_texts
+        rep     movsb
         ; EXEC parameters: a copy of our environment, the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
@@ -251,13 +330,68 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [OLD_POINTER + 2], ax
         mov     word [es:0F0h], BLOCK
         mov     [es:0F2h], cs
+        call    trim_environment
         push    cs
         pop     es
-        ; Keep the PSP, the loop, its data and stack; the environment stays,
-        ; the children get a copy of it.
+        ; Keep the PSP, the loop, its data and stack.
+.into_loop:
+        mov     sp, stack_top
         mov     bx, RESIDENT_PARAGRAPHS
         mov     ah, 4Ah
         jmp     shrink_and_loop
+
+; Our environment keeps only its variables, up to the NUL that ends them:
+; that is all a child's copy takes (DOS adds the child's own name), and our
+; own name after them is never read. Left whole when no end is found.
+trim_environment:
+        mov     ax, [2Ch]
+        test    ax, ax
+        jz      .done
+        mov     es, ax
+        dec     ax
+        push    ds
+        mov     ds, ax
+        mov     ax, [3]                 ; the block's size, from its header
+        pop     ds
+        cmp     ax, 800h                ; no environment is larger than 32 KB
+        ja      .done
+        mov     cl, 4
+        shl     ax, cl
+        mov     cx, ax
+        xor     di, di
+        xor     al, al
+.next_variable:
+        repne   scasb
+        jne     .done
+        jcxz    .done
+        dec     cx
+        scasb
+        jne     .next_variable
+        lea     bx, [di + 15]
+        mov     cl, 4
+        shr     bx, cl
+        mov     ah, 4Ah
+        int     21h
+.done:
+        ret
+
+; Copied to FAILURE_TEXTS, over the menu program's directory.
+failure_texts:
+text_missing    equ     FAILURE_TEXTS + $ - failure_texts
+        db      " mangler", 13, 10, 0
+text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
+        db      ": for lite minne", 13, 10, 0
+failure_texts_end:
+%if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
+%error "the texts of a failed start must end before the command interpreter's path"
+%endif
+%if BLANK_FCB + BLANK_FCB_SIZE > FAILURE_TEXTS || OLD_POINTER + 4 > BLANK_FCB
+%error "the FCBs overlap their neighbours"
+%endif
+
+%if init.into_loop - stack_top < 0
+%error "the loop's stack must not reach the code that sets it"
+%endif
 
 menu_name:
         db      "VAKOMAIN.EXE", 0

@@ -30,6 +30,7 @@ const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";
 const char txt_menu_write[] = "Feil under skriving av menyfil";
 const char txt_menu_bad_name[] = "Ugyldig navn på menyfil";
 const char txt_no_free_submenu[] = "Ingen ledige filnavn for undermeny";
+const char txt_directory_missing[] = "Finner ikke katalogen %c:%.*s";
 const char txt_colours_title[] = " VALG AV FARGER ";
 const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
 const char txt_colours_esc[] = "ESC - avbryt";
@@ -99,8 +100,8 @@ const char* const txt_config_help[8] = {
     "etter filen  COMMAND.COM,  som brukes  for å  starte andre",
     "programmer.                                               ",
     "Det er  viktig at alt  som tastes  inn her  er riktig, for",
-    "VAKO.COM  gir ingen  feilmeldinger  hvis det  ikke  finner",
-    "filene der det er forventet.                              ",
+    "VAKO.COM  og menyen  kan bare  melde  fra når  filene ikke",
+    "er der det er forventet.                                  ",
 };
 const char txt_config_esc_hint[] = "Trykk ESC for å avbryte (utelate endringer)";
 const char txt_config_label_drive[] = "Diskenhet for vakoprogrammet:";

@@ -28,6 +28,7 @@ extern const char txt_menu_open_write[];
 extern const char txt_menu_write[];
 extern const char txt_menu_bad_name[];
 extern const char txt_no_free_submenu[];
+extern const char txt_directory_missing[];  // drive letter, directory: cut to fit
 // The colour dialog.
 extern const char txt_colours_title[];
 extern const char txt_colours_keys[];

@@ -129,7 +129,9 @@ int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& 
     vakoinst::vakoinst_reset();
     int status = sim_run(checked_vakoinst);
     trace_run("VAKOINST", status, pc, folder);
-    if (status != 0 && status != 124) require("VAKOINST ended with status " + std::to_string(status));
+    // 1 after a failed check or patch, 124 when the keys ran out.
+    if (status != 0 && status != 1 && status != 124)
+        require("VAKOINST ended with status " + std::to_string(status));
     require(check_config_program_files(before, folder.state(), stamp, folder.mtime("VAKO.COM")));
     require(folder.outside_changes());
     pc.on_key_wait = nullptr;

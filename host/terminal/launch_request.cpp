@@ -33,6 +33,11 @@ LaunchRequest read_launch_request(const CommBlock& block) {
     return r;
 }
 
+void mark_launch_failed(CommBlock* block, int16_t error) {
+    block->launcher_error = error;
+    block->wait_for_key = 0;
+}
+
 std::string dos_text_to_utf8(const std::string& text) {
     std::string out;
     for (unsigned char c : text) {

@@ -23,5 +23,12 @@ struct LaunchRequest {
 // drive and directory (bounded by their field).
 LaunchRequest read_launch_request(const CommBlock& block);
 
+// What the launcher leaves in launcher_error when it did not run a request.
+enum : int16_t { LAUNCH_NO_INTERPRETER = 1, LAUNCH_NO_DIRECTORY = 2 };
+
+// Marks the block for a request that did not run: nothing ran, so the menu
+// comes straight back, without the key prompt, and reports error.
+void mark_launch_failed(CommBlock* block, int16_t error);
+
 // Code page 865 text as UTF-8 for the host (ASCII bytes stay as they are).
 std::string dos_text_to_utf8(const std::string& text);

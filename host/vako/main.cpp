@@ -31,15 +31,19 @@ std::string host_command_for(const std::string& text) {
     return dos_text_to_utf8(text);
 }
 
-// Runs an item's command or the shell; false when the command interpreter
-// could not be started there.
-bool run_request(const LaunchRequest& request, const VakoOptions& options) {
+// Runs an item's command or the shell; 0, or what went wrong for the block.
+// A command never runs anywhere but in the folder the item names.
+int16_t run_request(const LaunchRequest& request, const VakoOptions& options) {
     std::string dir, error;
-    if (!options.drives.resolve(request.drive, dos_text_to_utf8(request.directory), &dir, &error))
-        return false;
+    if (!options.drives.resolve(request.drive, dos_text_to_utf8(request.directory), &dir, &error) ||
+        !is_folder(dir))
+        return LAUNCH_NO_DIRECTORY;
     int status = 0;
-    if (request.kind == LaunchKind::shell) return run_user_shell(dir, &error);
-    return run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {}, &status, &error);
+    bool started = request.kind == LaunchKind::shell
+                       ? run_user_shell(dir, &error)
+                       : run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
+                                   &status, &error);
+    return started ? 0 : LAUNCH_NO_INTERPRETER;
 }
 
 int fail(const std::string& message, int code) {
@@ -107,7 +111,7 @@ int main(int argc, char** argv) {
             session.tty.close();
             return status;
         }
-        if (!run_request(request, options)) block.launcher_error = 1;
+        if (int16_t failed = run_request(request, options)) mark_launch_failed(&block, failed);
         pc.set_block(reinterpret_cast<const uint8_t*>(&block));
         front.take_back();
     }

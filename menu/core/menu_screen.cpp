@@ -4,6 +4,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
+#include "rt/format.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
@@ -19,6 +20,17 @@ void write_item_text(int16_t index, bool padded) {
     char text[sizeof menu.items[0].text + 1];
     rt_strcpy_bounded(text, sizeof text, menu.items[index].text);
     scr_printf(padded ? "%-30s" : "%s", text);
+}
+
+// The launcher could not make the item's drive and directory current, which
+// it leaves in the block. The text is cut so that the box stays on the screen.
+static void report_missing_directory() {
+    enum { MAX_MESSAGE = 80 - 27 };
+    char message[MAX_MESSAGE + 1];
+    char letter = comm.drive < 26 ? (char)('A' + comm.drive) : '?';
+    rt_format(message, sizeof message, txt_directory_missing, letter,
+              (int)sizeof comm.directory - 1, comm.directory);
+    show_error_box(message);
 }
 
 static void draw_frame_lines() {
@@ -107,6 +119,7 @@ void draw_menu_screen() {
     int16_t error = comm.launcher_error;
     comm.launcher_error = 0;
     if (error == 1) show_error_box(txt_launcher_failed);
+    if (error == 2) report_missing_directory();
 }
 
 void show_error_box(const char* message) {

@@ -91,10 +91,14 @@ void apply_submenu_rules(WorkItem& w) {
     }
 }
 
+// One trailing backslash goes, but a root stays a root: "\\" and "C:\\" would
+// otherwise become the current directory of the drive.
 void tidy_directory(char* directory) {
     remove_blanks(directory);
     uint16_t n = rt_strlen(directory);
-    if (n > 0 && directory[n - 1] == '\\') directory[n - 1] = 0;
+    if (n == 0 || directory[n - 1] != '\\') return;
+    bool root = n == 1 || (n == 3 && directory[1] == ':');
+    if (!root) directory[n - 1] = 0;
 }
 
 // Runs the dialog on w; returns the key that ended it.

@@ -34,7 +34,7 @@ TEST_F(Checks, FirstFailingCheckIsReported) {
         if (c.read_only) chmod(path("VAKO.COM").c_str(), 0444);
         if (c.menu_program) write_menu_program();
 
-        ASSERT_EQ(run("snap box\nkey Enter x Esc\n"), 0);
+        ASSERT_EQ(run("snap box\nkey Enter x Esc\n"), 1);
         std::string box = snapped("box");
         EXPECT_NE(box.find(std::string(c.message) + ".  Trykk ESC"), std::string::npos)
             << box;

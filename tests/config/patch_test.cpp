@@ -47,7 +47,7 @@ TEST_F(Patch, FailedWriteIsReportedAndTheStampStillPutBack) {
         write_launcher();
         long stamp = host_mtime("VAKO.COM");
         faults = {fault};
-        ASSERT_EQ(run("key PgDn\nsnap box\nkey Esc\n"), 0);
+        ASSERT_EQ(run("key PgDn\nsnap box\nkey Esc\n"), 1);
         EXPECT_NE(snapped("box").find("Kunne ikke skrive til VAKO.COM.  Trykk ESC"),
                   std::string::npos)
             << snapped("box");

@@ -2,7 +2,8 @@
 ; its contents, whatever the name): hands the launcher a block that breaks
 ; the rules, to see the launcher cope. The first start asks for a command
 ; with a tail length of 200 (the field holds 54) and a directory without its
-; NUL; the tail's first 54 characters make the directory CUT. The next start
+; NUL (the root of C:, as its first 50 characters read); the tail's first 54
+; characters make the directory CUT. The next start
 ; ends with exit code 255, as the menu program does when it refuses to run.
 
         bits    16
@@ -33,9 +34,9 @@ BLOCK_SIZE      equ     138
         mov     byte [es:di + CB_DRIVE], 2
         push    di
         add     di, CB_DIRECTORY
-        mov     al, 'Q'
+        mov     si, directory
         mov     cx, CB_TAIL_LENGTH - CB_DIRECTORY
-        rep     stosb
+        rep     movsb
         pop     di
         mov     byte [es:di + CB_TAIL_LENGTH], 200
         push    di
@@ -55,6 +56,13 @@ refuse:
         int     21h
 
 marker  db      "D:\FAKE.1", 0
+directory:
+        db      "\"
+        times   24 db ".\"
+        db      ".Q"
+%if $ - directory != CB_TAIL_LENGTH - CB_DIRECTORY
+%error "the directory fills its field"
+%endif
 tail:
         db      " /C mkdir CUT"
         times   54 - ($ - tail) db ' '

@@ -481,7 +481,8 @@ void expect_launcher(const FolderState& before, const FolderState& after, size_t
 TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
     const FaultCase& c = GetParam();
     run_case(c);
-    EXPECT_EQ(status, 0);
+    // VAKOINST ends with 1 after a failed check; every other run ends with 0.
+    EXPECT_EQ(status, c.entry == vakoinst_main && c.message ? 1 : 0);
 
     std::string box = first_box();
     if (c.message)

@@ -66,7 +66,7 @@ TEST_F(LauncherTest, WriteBackSplitsTheDrive) {
         const char* directory;
         uint8_t drive;
         const char* left;
-    } cases[] = {{"c:\\util", 2, "\\util"}, {"C:", 2, ""}, {"\\util", 4, "\\util"}};
+    } cases[] = {{"c:\\util", 2, "\\util"}, {"C:", 2, ""}, {"C:\\", 2, "\\"}, {"\\util", 4, "\\util"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory);
         ASSERT_EQ(run_body([&] {
@@ -162,4 +162,38 @@ TEST_F(LauncherTest, LauncherErrorIsReportedOnceAndCleared) {
     EXPECT_EQ(row(snap("after"), 7)[12], ' ');
     EXPECT_EQ(row(snap("again"), 7)[12], ' ');
     EXPECT_EQ(+block_out.launcher_error, 0);
+}
+
+TEST_F(LauncherTest, MissingDirectoryIsReportedOnceWithItsName) {
+    struct Case {
+        int16_t error;
+        uint8_t drive;
+        std::string directory;  // all 51 bytes filled when 51 long
+        std::string message;    // "" for no box
+    } cases[] = {
+        {2, 2, "\\NOPE", "Finner ikke katalogen C:\\NOPE"},
+        {2, 16, "", "Finner ikke katalogen Q:"},
+        {2, 3, std::string(51, 'D'), "Finner ikke katalogen D:" + std::string(53 - 24, 'D')},
+        {3, 2, "\\NOPE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        block = launcher_block();
+        block.launcher_error = c.error;
+        block.drive = c.drive;
+        std::memset(block.directory, 0, sizeof block.directory);
+        std::memcpy(block.directory, c.directory.data(), c.directory.size());
+        ASSERT_EQ(run("snap box\nkey Esc\nsnap after\nkey AltX\n"), 0);
+        std::string box_row = row(snap("box"), 7);
+        if (c.message.empty()) {
+            EXPECT_EQ(box_row[12], ' ');
+        } else {
+            std::string shown = c.message + ".  Trykk ESC";
+            EXPECT_EQ(box_row.substr(12, shown.size()), shown);
+            // The box stays on the screen: its right edge at column 27 + length.
+            EXPECT_EQ(snap("box").cells[2 * (5 * 80 + 26 + c.message.size())], 0xBB);
+            EXPECT_EQ(row(snap("after"), 7)[12], ' ');
+        }
+        EXPECT_EQ(+block_out.launcher_error, 0);
+    }
 }

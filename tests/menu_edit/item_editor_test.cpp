@@ -134,8 +134,12 @@ TEST_F(ItemEditorTest, EscOrEmptiedTextStoresNothingAndCreatesNoFile) {
 TEST_F(ItemEditorTest, FieldsAreStoredWithTheDirectoryTidied) {
     struct Case { const char* typed; const char* stored; } cases[] = {
         {"C:\\ SPILL\\", "C:\\SPILL"},
-        {"\\", ""},
+        {"\\", "\\"},
+        {"C:\\", "C:\\"},
+        {"c : \\", "c:\\"},
         {"C:\\\\", "C:\\"},
+        {"\\\\", "\\"},
+        {"C:", "C:"},
         {" d : \\ x ", "d:\\x"},
     };
     for (const Case& c : cases) {

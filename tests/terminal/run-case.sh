@@ -148,8 +148,8 @@ item_runs)
     ;;
 
 missing_folder)
-    # An item whose folder does not exist: the interpreter cannot be started
-    # there, and the menu says so when it comes back.
+    # An item whose folder does not exist: nothing runs, and the menu comes
+    # straight back (no key prompt, though the item asks for one) naming it.
     start
     run_vako
     send F2
@@ -158,14 +158,51 @@ missing_folder)
     send Enter Enter
     type_text 'c:\no\such\folder'
     send Enter
-    type_text 'true'
+    type_text 'touch ran.txt'
+    send Enter J
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'Finner ikke katalogen C:\no\such\folder.  Trykk ESC'
+    pane | grep -qF 'Trykk en tast' && fail "a key prompt came first"
+    send Escape
+    wait_gone 'Finner ikke katalogen'
+    menu_item_row 8 | grep -qF 'A -  Borte' || fail "the menu is not back"
+    # A drive with no folder (see --drive) counts the same.
+    send Down F2
+    wait_for 'Startkommando'
+    type_text 'Ingen stasjon'
+    send Enter Enter
+    type_text 'q:\'
+    send Enter
+    type_text 'touch ran.txt'
+    send Enter J
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'Finner ikke katalogen Q:\.  Trykk ESC'
+    send Escape
+    wait_gone 'Finner ikke katalogen'
+    [ ! -e "$tmp/data/ran.txt" ] || fail "the command ran in the menu's folder"
+    ;;
+
+root_folder)
+    # C:\ typed as an item's directory is the root of C: (/), not the drive's
+    # current directory, which is the menu's folder.
+    start
+    run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Rot'
+    send Enter Enter
+    type_text 'c:\'
+    send Enter
+    type_text "pwd > $tmp/where.txt"
     send Enter Enter
     wait_gone 'Startkommando'
     send Enter
-    wait_for "$(printf 'Feil under fors\303\270k p\303\245 oppstart av COMMAND.COM')"
-    send Escape
-    wait_gone 'Feil under fors'
-    menu_item_row 8 | grep -qF 'A -  Borte' || fail "the menu is not back"
+    wait_for 'F10 DOS-skall'
+    i=0
+    while [ ! -s "$tmp/where.txt" ] && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.05; done
+    [ "$(cat "$tmp/where.txt" 2>/dev/null)" = / ] || fail "ran in $(cat "$tmp/where.txt" 2>/dev/null), not in /"
     ;;
 
 shell_exit)
