@@ -90,6 +90,8 @@ std::vector<TextCase> all_texts() {
     add("txt_menu_write", txt_menu_write, "", Width::at_most, menu_error);
     add("txt_menu_bad_name", txt_menu_bad_name, "", Width::at_most, menu_error);
     add("txt_no_free_submenu", txt_no_free_submenu, "", Width::at_most, menu_error);
+    // Formatted into a buffer of the box's widest message, which cuts it.
+    add("txt_directory_missing", txt_directory_missing, "c*s");
     add("txt_colours_title", txt_colours_title);
     add("txt_colours_keys", txt_colours_keys);
     add("txt_colours_esc", txt_colours_esc);
