@@ -12,7 +12,7 @@
 
 #include "config/launcher_config.h"
 #include "fuzz/harness/checks.h"
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 namespace {
