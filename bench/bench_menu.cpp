@@ -1,26 +1,16 @@
 #include "bench/bench_menu.h"
 
 #include <cstdio>
-#include <cstring>
+
+#include "tests/support/builders.h"
 
 MenuFile bench_menu(const std::string& directory, const std::vector<std::string>& commands) {
-    MenuFile m;
-    std::memset(&m, 0, sizeof m);
-    std::memcpy(m.header_text, "Datafil for VAKOLINE.\r\n\x1a", 24);
-    m.format_word = 369;
-    std::snprintf(m.heading, sizeof m.heading, "H O V E D M E N Y");
-    // The colours a new menu gets.
-    m.frame_colour = 0x57;
-    m.item_colour = 0x5F;
-    m.heading_colour = 0x5A;
-    m.topline_colour = 0x5E;
+    MenuFile m = empty_menu();
     for (int i = 0; i < 14; i++) {
-        MenuItem& it = m.items[i];
-        it.letter = (char)('A' + i);
-        std::snprintf(it.text, sizeof it.text, "Program %c", 'A' + i);
-        std::snprintf(it.directory, sizeof it.directory, "%s", directory.c_str());
+        char text[16];
+        std::snprintf(text, sizeof text, "Program %c", 'A' + i);
         const std::string& command = commands[(size_t)i < commands.size() ? i : commands.size() - 1];
-        std::snprintf(it.command, sizeof it.command, "%s", command.c_str());
+        set_item(&m, i, text, directory.c_str(), command.c_str());
     }
     return m;
 }

@@ -12,7 +12,7 @@
 #include <random>
 #include <string>
 
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 namespace {

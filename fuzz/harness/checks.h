@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "fuzz/harness/folder.h"
+#include "tests/support/folder.h"
 #include "menu/core/launcher.h"
 #include "pc/sim/sim.h"
 

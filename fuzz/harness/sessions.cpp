@@ -8,6 +8,7 @@
 #include "fuzz/harness/checks.h"
 #include "menu/core/vakomain.h"
 #include "rt/system.h"
+#include "tests/support/builders.h"
 
 namespace {
 
@@ -37,15 +38,7 @@ void trace_run(const char* program, int status, const SimPc& pc, const SimFolder
 
 }  // namespace
 
-CommBlock fresh_block() {
-    CommBlock b;
-    std::memset(&b, 0, sizeof b);
-    std::memcpy(b.signature, comm_signature, sizeof b.signature);
-    std::memcpy(b.menu_file, "VAKO0000.VKO", 13);
-    return b;
-}
-
-MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(fresh_block()) {
+MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(launcher_block()) {
     options.dir = folder.dir();
 }
 
@@ -109,7 +102,7 @@ void MenuSession::run() {
         if (status != 0 || keys.done()) break;
         // A quit ends the launcher; the next VAKO lends a fresh block.
         if (back.tail_length == 0) {
-            CommBlock fresh = fresh_block();
+            CommBlock fresh = launcher_block();
             pc.set_block(reinterpret_cast<const uint8_t*>(&fresh));
         }
     }

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "fuzz/harness/folder.h"
+#include "tests/support/folder.h"
 #include "fuzz/harness/keys.h"
 #include "menu/core/launcher.h"
 #include "pc/sim/sim.h"
@@ -35,6 +35,3 @@ struct MenuSession {
 // One run of VAKOINST; its files and VAKO.COM's stamp are checked after it.
 // Returns the exit status.
 int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys);
-
-// The launcher's block before the first start: signature, "VAKO0000.VKO", zeros.
-CommBlock fresh_block();

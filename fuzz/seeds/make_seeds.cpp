@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/keys.h"
 #include "fuzz/harness/sessions.h"
 
@@ -32,9 +32,9 @@ std::string steps(const std::vector<KeyStep>& alphabet, std::initializer_list<co
 std::string block_bytes(const CommBlock& b) { return std::string(reinterpret_cast<const char*>(&b), sizeof b); }
 
 void menu_file_seeds() {
-    MenuFile m = empty_menu_image("H O V E D M E N Y");
+    MenuFile m = empty_menu("H O V E D M E N Y");
     seed("menu_file", "empty_menu", menu_bytes(m));
-    set_command(&m, 0, "Tekstbehandling", "C:\\TEKST", "wp", 1);
+    set_item(&m, 0, "Tekstbehandling", "C:\\TEKST", "wp", 1);
     set_submenu(&m, 1, "Spill", "VAKO0001.VKO");
     set_submenu(&m, 2, "Uten fil", "VAKO0042.VKO");
     set_submenu(&m, 3, "Sti", "..\\VAKO.CFG");
@@ -70,7 +70,7 @@ void settings_seeds() {
 
 void handshake_seeds() {
     const auto& a = menu_alphabet();
-    CommBlock b = fresh_block();
+    CommBlock b = launcher_block();
     seed("handshake", "fresh", block_bytes(b));
     seed("handshake", "fresh_then_item_a", block_bytes(b) + steps(a, {"A"}));
     seed("handshake", "fresh_then_shell", block_bytes(b) + steps(a, {"F10"}));
@@ -101,8 +101,7 @@ std::string patch_input(char control, const std::string& dir, const std::string&
 }
 
 void launcher_patch_seeds() {
-    std::string launcher(300, '\0');
-    for (size_t i = 0; i < launcher.size(); i++) launcher[i] = (char)(i * 7 + 3);
+    std::string launcher = launcher_image(300);
     seed("launcher_patch", "typical", patch_input(2, " vako\\ ", "d:\\dos\\command.com", launcher));
     seed("launcher_patch", "forty", patch_input(3, std::string(40, 'k'), std::string(40, 'c'), launcher));
     seed("launcher_patch", "backslashes", patch_input(4, "\\\\\\", "", launcher.substr(0, 88)));

@@ -4,7 +4,7 @@
 // alphabet step a byte.
 #include <cstdint>
 
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "fuzz/harness/checks.h"
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 #include "pc/sim/dos_names.h"
 

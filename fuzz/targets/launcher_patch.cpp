@@ -12,7 +12,7 @@
 
 #include "config/launcher_config.h"
 #include "fuzz/harness/checks.h"
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 namespace {
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     folder.clean();
     folder.put("VAKO.COM", launcher, control & 0x80);
     folder.set_mtime("VAKO.COM", launcher_stamp);
-    if (!(control & 0x40)) folder.put("VAKOMAIN.EXE", "MZ menu program");
+    if (!(control & 0x40)) folder.put("VAKOMAIN.EXE", menu_program_image);
 
     // The drive letter, the two fields typed over (each character a key, so
     // control characters may leave a field early), confirmed.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string>
 
-#include "fuzz/harness/fixtures.h"
+#include "tests/support/builders.h"
 #include "fuzz/harness/sessions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static SimFolder folder;
     folder.clean();
     folder.put("VAKO.CFG", std::string(reinterpret_cast<const char*>(data), size));
-    folder.put("VAKO0000.VKO", menu_bytes(empty_menu_image("H O V E D M E N Y")));
+    folder.put("VAKO0000.VKO", menu_bytes(empty_menu("H O V E D M E N Y")));
 
     MenuSession session(folder, SimOptions());
     // Time for a short or negative blanking delay to start the blanker; a key

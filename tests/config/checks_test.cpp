@@ -41,7 +41,7 @@ TEST_F(Checks, FirstFailingCheckIsReported) {
         EXPECT_EQ(box.find("KONFIGURASJON"), std::string::npos) << "no dialog";
         EXPECT_FALSE(line_starting("Konfigureringen avbrutt pga. feil.").empty()) << screen();
         if (c.launcher_size)
-            EXPECT_EQ(read_host_file("VAKO.COM"), launcher_pattern(c.launcher_size));
+            EXPECT_EQ(file("VAKO.COM"), launcher_image(c.launcher_size));
     }
 }
 

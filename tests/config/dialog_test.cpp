@@ -16,7 +16,7 @@ protected:
 
 TEST_F(Dialog, DefaultsConfirmedAreWrittenAndSummarised) {
     EXPECT_EQ(run("key Enter Enter Enter\n"), 0);
-    StoredBlock block = stored_block(read_host_file("VAKO.COM"));
+    StoredBlock block = stored_block(read_file("VAKO.COM"));
     EXPECT_EQ(block.drive, 2);
     EXPECT_EQ(block.directory, "\\VAKO");
     EXPECT_EQ(block.command, "C:\\COMMAND.COM");
@@ -38,7 +38,7 @@ TEST_F(Dialog, RootDirectoryGetsOneBackslash) {
     EXPECT_EQ(run("type d\n"
                   "type \\\n"
                   "key Enter Enter\n"), 0);
-    EXPECT_EQ(stored_block(read_host_file("VAKO.COM")).directory, "\\");
+    EXPECT_EQ(stored_block(read_file("VAKO.COM")).directory, "\\");
     EXPECT_EQ(line_starting("Vakomain.exe"), "Vakomain.exe : D:\\VAKOMAIN.EXE");
 }
 
@@ -79,7 +79,7 @@ TEST_F(Dialog, KeysMoveBetweenFieldsAndStoreTheirValues) {
         write_launcher();
         ASSERT_EQ(run(flow.script), 0);
         EXPECT_FALSE(line_starting("Vakomain.exe").empty()) << screen();
-        StoredBlock block = stored_block(read_host_file("VAKO.COM"));
+        StoredBlock block = stored_block(read_file("VAKO.COM"));
         EXPECT_EQ(block.drive, flow.drive);
         EXPECT_EQ(block.directory, flow.directory);
         EXPECT_EQ(block.command, flow.command);
@@ -99,7 +99,7 @@ TEST_F(Dialog, EscWritesNothing) {
         std::string keys = script;
         if (keys.find("Esc") == std::string::npos) keys += "key Esc\n";
         ASSERT_EQ(run(keys), 0);
-        EXPECT_EQ(read_host_file("VAKO.COM"), launcher_pattern(300));
+        EXPECT_EQ(file("VAKO.COM"), launcher_image(300));
         EXPECT_FALSE(line_starting("Konfigureringen avbrutt av bruker.").empty())
             << screen();
         EXPECT_TRUE(line_starting("Vakomain.exe").empty());
@@ -117,7 +117,7 @@ TEST_F(Dialog, TooLongDirectoryIsRefusedAndKeptForEditing) {
     EXPECT_NE(snapped("refused").find("Katalogen er for lang (høyst 40 tegn).  Trykk ESC"),
               std::string::npos)
         << snapped("refused");
-    std::vector<uint8_t> file = read_host_file("VAKO.COM");
+    std::vector<uint8_t> file = read_file("VAKO.COM");
     EXPECT_EQ(stored_block(file).directory, "\\" + std::string(39, 'K'));
     EXPECT_EQ(stored_block(file).command, "C:\\COMMAND.COM");
     EXPECT_EQ(file[46], 0) << "the field ends inside its 41 bytes";
@@ -134,7 +134,7 @@ TEST_F(Dialog, TooLittleMemoryEndsBeforeAnyCheck) {
     });
     EXPECT_EQ(code, 255);
     EXPECT_FALSE(line_starting("For lite minne tilgjengelig.").empty()) << screen();
-    EXPECT_EQ(read_host_file("VAKO.COM"), launcher_pattern(300));
+    EXPECT_EQ(file("VAKO.COM"), launcher_image(300));
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ protected:
     }
     // Everything outside the block as the fixture wrote it.
     void expect_only_block_changed(size_t size) {
-        std::vector<uint8_t> before = launcher_pattern(size), after = read_host_file("VAKO.COM");
+        std::string before = launcher_image(size), after = file("VAKO.COM");
         ASSERT_EQ(after.size(), size);
         EXPECT_TRUE(std::equal(before.begin(), before.begin() + 5, after.begin()));
         EXPECT_TRUE(std::equal(before.begin() + 88, before.end(), after.begin() + 88));
@@ -25,12 +25,12 @@ TEST_F(Patch, WritesOnlyTheBlockAndKeepsTheStamp) {
     for (size_t size : {300u, 88u}) {
         SCOPED_TRACE(size);
         write_launcher(size);
-        long stamp = host_mtime("VAKO.COM");
+        long stamp = mtime("VAKO.COM");
         ASSERT_EQ(run("type z\ntype \\\nkey Enter\ntype a:\\c.com\nkey Enter\n"), 0);
         expect_only_block_changed(size);
-        EXPECT_EQ(host_mtime("VAKO.COM"), stamp);
+        EXPECT_EQ(mtime("VAKO.COM"), stamp);
 
-        std::vector<uint8_t> file = read_host_file("VAKO.COM");
+        std::vector<uint8_t> file = read_file("VAKO.COM");
         EXPECT_EQ(file[5], 25);
         EXPECT_EQ(std::string((const char*)&file[6]), "\\");
         EXPECT_EQ(std::string((const char*)&file[47]), "A:\\C.COM");
@@ -45,7 +45,7 @@ TEST_F(Patch, FailedWriteIsReportedAndTheStampStillPutBack) {
     for (const FileFault& fault : cases) {
         SCOPED_TRACE((int)fault.op);
         write_launcher();
-        long stamp = host_mtime("VAKO.COM");
+        long stamp = mtime("VAKO.COM");
         faults = {fault};
         ASSERT_EQ(run("key PgDn\nsnap box\nkey Esc\n"), 1);
         EXPECT_NE(snapped("box").find("Kunne ikke skrive til VAKO.COM.  Trykk ESC"),
@@ -53,13 +53,13 @@ TEST_F(Patch, FailedWriteIsReportedAndTheStampStillPutBack) {
             << snapped("box");
         EXPECT_FALSE(line_starting("Konfigureringen avbrutt pga. feil.").empty()) << screen();
         expect_only_block_changed(300);
-        EXPECT_EQ(host_mtime("VAKO.COM"), stamp);
+        EXPECT_EQ(mtime("VAKO.COM"), stamp);
     }
 }
 
 TEST_F(Patch, LauncherThatCannotBeOpenedIsLeftAlone) {
     write_launcher();
-    long stamp = host_mtime("VAKO.COM");
+    long stamp = mtime("VAKO.COM");
     faults = {{FileOp::open, "VAKO.COM", 0, -1}};
     int failed = run("snap box\nkey Esc\n", [] {
         vakoinst::setup_screen();
@@ -69,8 +69,8 @@ TEST_F(Patch, LauncherThatCannotBeOpenedIsLeftAlone) {
     EXPECT_EQ(failed, 1);
     EXPECT_NE(snapped("box").find("Kunne ikke åpne VAKO.COM.  Trykk ESC"), std::string::npos)
         << snapped("box");
-    EXPECT_EQ(read_host_file("VAKO.COM"), launcher_pattern(300));
-    EXPECT_EQ(host_mtime("VAKO.COM"), stamp);
+    EXPECT_EQ(file("VAKO.COM"), launcher_image(300));
+    EXPECT_EQ(mtime("VAKO.COM"), stamp);
 }
 
 }  // namespace

@@ -13,8 +13,10 @@
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
-#include "fuzz/harness/fixtures.h"
-#include "fuzz/harness/folder.h"
+#include "tests/support/builders.h"
+#include "tests/support/folder.h"
+#include "tests/support/screens.h"
+#include "tests/support/sim_run.h"
 #include "menu/core/launcher.h"
 #include "menu/core/vakomain.h"
 #include "menu/edit/settings.h"
@@ -27,8 +29,8 @@ namespace {
 // ---- Starting folders ------------------------------------------------------
 
 MenuFile main_menu() {
-    MenuFile m = empty_menu_image("H O V E D M E N Y");
-    set_command(&m, 0, "Tekst", "C:\\TEKST", "wp", 0);
+    MenuFile m = empty_menu("H O V E D M E N Y");
+    set_item(&m, 0, "Tekst", "C:\\TEKST", "wp", 0);
     set_submenu(&m, 1, "Spill", "VAKO0001.VKO");
     return m;
 }
@@ -37,7 +39,7 @@ void empty(SimFolder&) {}
 
 void menus(SimFolder& f) {
     f.put("VAKO0000.VKO", menu_bytes(main_menu()));
-    f.put("VAKO0001.VKO", menu_bytes(empty_menu_image("SPILL")));
+    f.put("VAKO0001.VKO", menu_bytes(empty_menu("SPILL")));
 }
 
 void read_only_menus(SimFolder& f) {
@@ -70,7 +72,7 @@ void submenu_named(SimFolder& f) {
     std::memset(m.items[1].submenu_file, 0, sizeof m.items[1].submenu_file);
     std::strcpy(m.items[1].submenu_file, name);
     f.put("VAKO0000.VKO", menu_bytes(m));
-    f.put(name, menu_bytes(empty_menu_image("SPILL")));
+    f.put(name, menu_bytes(empty_menu("SPILL")));
 }
 const char new_image_name[] = "VAKO0001.$$$", old_file_name[] = "VAKO0001.$$O";
 
@@ -100,7 +102,7 @@ void short_settings(SimFolder& f) {
 void cut_short(SimFolder& f, const std::string& new_image) {
     f.put("VAKO0000.$$O", menu_bytes(main_menu()));
     f.put("VAKO0000.$$$", new_image);
-    f.put("VAKO0001.VKO", menu_bytes(empty_menu_image("SPILL")));
+    f.put("VAKO0001.VKO", menu_bytes(empty_menu("SPILL")));
 }
 void cut_short_new_whole(SimFolder& f) {
     MenuFile m = main_menu();
@@ -185,10 +187,10 @@ struct FaultCase {
     void (*setup)(SimFolder&);
     const char* keys;
     FileFault fault;
-    const char* message;  // in the first error box; null: no box at all
-    Then then;
-    int (*entry)();       // null: VAKOMAIN
-    const char* shown;    // on the screen at the last snap, when set
+    const char* message = nullptr;  // in the first error box; null: no box at all
+    Then then = Then::unchanged;
+    int (*entry)() = nullptr;       // null: VAKOMAIN
+    const char* shown = nullptr;    // on the screen at the last snap, when set
 };
 
 // Readable names in the test output instead of the bytes of the record.
@@ -203,174 +205,217 @@ const FileFault no_fault = {FileOp::open, "NOSUCH.XYZ", 0, always};
 
 const FaultCase cases[] = {
     // Loading the main menu at start-up.
-    {"load_without_fault", menus, load, no_fault, nullptr, Then::unchanged, nullptr, nullptr},
-    {"load_open_fails", menus, load, {FileOp::open, "VAKO0000.VKO", 0, always}, txt_menu_open_read,
-     Then::unchanged, nullptr, nullptr},
-    {"load_read_fails", menus, load, {FileOp::read, "VAKO0000.VKO", fails, always}, txt_menu_read,
-     Then::unchanged, nullptr, nullptr},
-    {"load_read_short", menus, load, {FileOp::read, "VAKO0000.VKO", 100, always}, txt_menu_read,
-     Then::unchanged, nullptr, nullptr},
-    {"load_old_layout_read_short", old_layout_menu, load, {FileOp::read, "", 1000, always},
-     txt_menu_read, Then::unchanged, nullptr, nullptr},
-    {"load_close_fails", menus, load, {FileOp::close, "VAKO0000.VKO", 0, always}, nullptr,
-     Then::unchanged, nullptr, nullptr},
+    {.name = "load_without_fault", .setup = menus, .keys = load, .fault = no_fault},
+    {.name = "load_open_fails",
+      .setup = menus, .keys = load, .fault = {FileOp::open, "VAKO0000.VKO", 0, always},
+      .message = txt_menu_open_read},
+    {.name = "load_read_fails",
+      .setup = menus, .keys = load, .fault = {FileOp::read, "VAKO0000.VKO", fails, always},
+      .message = txt_menu_read},
+    {.name = "load_read_short",
+      .setup = menus, .keys = load, .fault = {FileOp::read, "VAKO0000.VKO", 100, always},
+      .message = txt_menu_read},
+    {.name = "load_old_layout_read_short",
+      .setup = old_layout_menu, .keys = load, .fault = {FileOp::read, "", 1000, always},
+      .message = txt_menu_read},
+    {.name = "load_close_fails",
+      .setup = menus, .keys = load, .fault = {FileOp::close, "VAKO0000.VKO", 0, always}},
 
     // Building the missing main menu.
-    {"build_without_fault", empty, load, no_fault, nullptr, Then::main_menu_built, nullptr, nullptr},
-    {"build_create_fails", empty, load, {FileOp::create, "", 0, always}, txt_menu_open_write,
-     Then::nothing_on_disk, nullptr, nullptr},
-    {"build_disk_full_at_once", empty, load, {FileOp::write, "", 0, always}, txt_menu_write,
-     Then::nothing_on_disk, nullptr, nullptr},
-    {"build_disk_full_at_last_byte", empty, load, {FileOp::write, "", 2530, always},
-     txt_menu_write, Then::nothing_on_disk, nullptr, nullptr},
-    {"build_write_fails", empty, load, {FileOp::write, "", fails, always}, txt_menu_write,
-     Then::nothing_on_disk, nullptr, nullptr},
-    {"build_close_fails", empty, load, {FileOp::close, "", 0, always}, txt_menu_write,
-     Then::nothing_on_disk, nullptr, nullptr},
-    {"build_rename_fails", empty, load, {FileOp::rename, "", 0, always}, txt_menu_write,
-     Then::nothing_on_disk, nullptr, nullptr},
+    {.name = "build_without_fault",
+      .setup = empty, .keys = load, .fault = no_fault, .then = Then::main_menu_built},
+    {.name = "build_create_fails",
+      .setup = empty, .keys = load, .fault = {FileOp::create, "", 0, always},
+      .message = txt_menu_open_write, .then = Then::nothing_on_disk},
+    {.name = "build_disk_full_at_once",
+      .setup = empty, .keys = load, .fault = {FileOp::write, "", 0, always},
+      .message = txt_menu_write, .then = Then::nothing_on_disk},
+    {.name = "build_disk_full_at_last_byte",
+      .setup = empty, .keys = load, .fault = {FileOp::write, "", 2530, always},
+      .message = txt_menu_write, .then = Then::nothing_on_disk},
+    {.name = "build_write_fails",
+      .setup = empty, .keys = load, .fault = {FileOp::write, "", fails, always},
+      .message = txt_menu_write, .then = Then::nothing_on_disk},
+    {.name = "build_close_fails",
+      .setup = empty, .keys = load, .fault = {FileOp::close, "", 0, always},
+      .message = txt_menu_write, .then = Then::nothing_on_disk},
+    {.name = "build_rename_fails",
+      .setup = empty, .keys = load, .fault = {FileOp::rename, "", 0, always},
+      .message = txt_menu_write, .then = Then::nothing_on_disk},
 
     // Saving over the menu on disk (F4, a new heading).
-    {"save_without_fault", menus, save_heading, no_fault, nullptr, Then::heading_saved, nullptr,
-     nullptr},
-    {"save_read_only_without_fault", read_only_menus, save_heading, no_fault, nullptr,
-     Then::heading_saved, nullptr, nullptr},
-    {"save_create_fails", menus, save_heading, {FileOp::create, "", 0, always},
-     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"save_disk_full_after_1000", menus, save_heading, {FileOp::write, "", 1000, always},
-     txt_menu_write, Then::unchanged, nullptr, nullptr},
-    {"save_write_fails", menus, save_heading, {FileOp::write, "", fails, always}, txt_menu_write,
-     Then::unchanged, nullptr, nullptr},
-    {"save_close_fails", menus, save_heading, {FileOp::close, "", 0, always}, txt_menu_write,
-     Then::unchanged, nullptr, nullptr},
-    {"save_attribute_change_fails", read_only_menus, save_heading,
-     {FileOp::set_attr, "", 0, always}, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"save_old_file_not_moved_aside", menus, save_heading,
-     {FileOp::rename, "VAKO0000.VKO", 0, once}, txt_menu_open_write, Then::unchanged, nullptr,
-     nullptr},
+    {.name = "save_without_fault",
+      .setup = menus, .keys = save_heading, .fault = no_fault, .then = Then::heading_saved},
+    {.name = "save_read_only_without_fault",
+      .setup = read_only_menus, .keys = save_heading, .fault = no_fault,
+      .then = Then::heading_saved},
+    {.name = "save_create_fails",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::create, "", 0, always},
+      .message = txt_menu_open_write},
+    {.name = "save_disk_full_after_1000",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::write, "", 1000, always},
+      .message = txt_menu_write},
+    {.name = "save_write_fails",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::write, "", fails, always},
+      .message = txt_menu_write},
+    {.name = "save_close_fails",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::close, "", 0, always},
+      .message = txt_menu_write},
+    {.name = "save_attribute_change_fails",
+      .setup = read_only_menus, .keys = save_heading, .fault = {FileOp::set_attr, "", 0, always},
+      .message = txt_menu_open_write},
+    {.name = "save_old_file_not_moved_aside",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::rename, "VAKO0000.VKO", 0, once},
+      .message = txt_menu_open_write},
     // The new image is written under the same base name with the extension $$$.
-    {"save_new_file_not_put_in_place", menus, save_heading,
-     {FileOp::rename, "VAKO0000.$$$", 0, always}, txt_menu_write, Then::unchanged, nullptr,
-     nullptr},
-    {"save_every_rename_fails", menus, save_heading, {FileOp::rename, "", 0, always},
-     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"save_every_delete_fails", menus, save_heading, {FileOp::remove, "", 0, always}, nullptr,
-     Then::heading_saved, nullptr, nullptr},
+    {.name = "save_new_file_not_put_in_place",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::rename, "VAKO0000.$$$", 0, always},
+      .message = txt_menu_write},
+    {.name = "save_every_rename_fails",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::rename, "", 0, always},
+      .message = txt_menu_open_write},
+    {.name = "save_every_delete_fails",
+      .setup = menus, .keys = save_heading, .fault = {FileOp::remove, "", 0, always},
+      .then = Then::heading_saved},
     // A file under a save's own temporary name would be taken for a leftover.
-    {"save_under_the_new_image_name", submenu_named<new_image_name>, save_submenu_heading,
-     no_fault, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"save_under_the_old_file_name", submenu_named<old_file_name>, save_submenu_heading,
-     no_fault, txt_menu_open_write, Then::unchanged, nullptr, nullptr},
+    {.name = "save_under_the_new_image_name",
+      .setup = submenu_named<new_image_name>, .keys = save_submenu_heading, .fault = no_fault,
+      .message = txt_menu_open_write},
+    {.name = "save_under_the_old_file_name",
+      .setup = submenu_named<old_file_name>, .keys = save_submenu_heading, .fault = no_fault,
+      .message = txt_menu_open_write},
 
     // A failed save takes the edit back: the screen shows what is on disk.
-    {"save_fails_heading_comes_back", menus, heading_then_look, {FileOp::create, "", 0, always},
-     txt_menu_open_write, Then::unchanged, nullptr, "H O V E D M E N Y"},
-    {"save_fails_item_comes_back", menus, new_submenu_then_look,
-     {FileOp::rename, "VAKO0000.$$$", 0, always}, txt_menu_write, Then::unchanged, nullptr,
-     "A -  Tekst"},
-    {"save_fails_deleted_item_comes_back", menus, delete_submenu_then_look,
-     {FileOp::write, "VAKO0000.$$$", 100, always}, txt_menu_write, Then::unchanged, nullptr,
-     "B -  Spill"},
+    {.name = "save_fails_heading_comes_back",
+      .setup = menus, .keys = heading_then_look, .fault = {FileOp::create, "", 0, always},
+      .message = txt_menu_open_write, .shown = "H O V E D M E N Y"},
+    {.name = "save_fails_item_comes_back",
+      .setup = menus, .keys = new_submenu_then_look,
+      .fault = {FileOp::rename, "VAKO0000.$$$", 0, always}, .message = txt_menu_write,
+      .shown = "A -  Tekst"},
+    {.name = "save_fails_deleted_item_comes_back",
+      .setup = menus, .keys = delete_submenu_then_look,
+      .fault = {FileOp::write, "VAKO0000.$$$", 100, always}, .message = txt_menu_write,
+      .shown = "B -  Spill"},
 
     // Only a menu file is replaced: anything else under the name stays as it is.
-    {"save_over_a_file_of_another_length", submenu_is_the_launcher, save_submenu_heading, no_fault,
-     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"save_over_a_folder", main_menu_folder, load_then_save_heading, no_fault, txt_menu_open_read,
-     Then::main_menu_folder_kept, nullptr, txt_menu_open_write},
-    {"settings_save_over_a_file_of_another_length", short_settings, save_settings, no_fault,
-     txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
+    {.name = "save_over_a_file_of_another_length",
+      .setup = submenu_is_the_launcher, .keys = save_submenu_heading, .fault = no_fault,
+      .message = txt_menu_open_write},
+    {.name = "save_over_a_folder",
+      .setup = main_menu_folder, .keys = load_then_save_heading, .fault = no_fault,
+      .message = txt_menu_open_read, .then = Then::main_menu_folder_kept,
+      .shown = txt_menu_open_write},
+    {.name = "settings_save_over_a_file_of_another_length",
+      .setup = short_settings, .keys = save_settings, .fault = no_fault,
+      .message = txt_cfg_open_failed, .shown = "[  3]"},
 
     // Cut short before the last rename: a whole new image is the later copy.
-    {"cut_short_new_image_whole", cut_short_new_whole, load, no_fault, nullptr,
-     Then::recovered_new, nullptr, nullptr},
-    {"cut_short_new_image_partial", cut_short_new_partial, load, no_fault, nullptr,
-     Then::recovered_old, nullptr, nullptr},
-    {"cut_short_new_image_not_put_in_place", cut_short_new_whole, load,
-     {FileOp::rename, "VAKO0000.$$$", 0, always}, nullptr, Then::recovered_old, nullptr, nullptr},
-    {"cut_short_settings", cut_short_settings, show_settings, no_fault, nullptr,
-     Then::settings_recovered, nullptr, "[  5]"},
+    {.name = "cut_short_new_image_whole",
+      .setup = cut_short_new_whole, .keys = load, .fault = no_fault, .then = Then::recovered_new},
+    {.name = "cut_short_new_image_partial",
+      .setup = cut_short_new_partial, .keys = load, .fault = no_fault, .then = Then::recovered_old},
+    {.name = "cut_short_new_image_not_put_in_place",
+      .setup = cut_short_new_whole, .keys = load,
+      .fault = {FileOp::rename, "VAKO0000.$$$", 0, always}, .then = Then::recovered_old},
+    {.name = "cut_short_settings",
+      .setup = cut_short_settings, .keys = show_settings, .fault = no_fault,
+      .then = Then::settings_recovered, .shown = "[  5]"},
 
     // vako.cfg: loaded at start-up (shown by F6), saved by F6.
-    {"settings_load_open_fails", menus_and_settings, show_settings,
-     {FileOp::open, "VAKO.CFG", 0, always}, nullptr, Then::unchanged, nullptr, "[ 10]"},
-    {"settings_load_read_fails", menus_and_settings, show_settings,
-     {FileOp::read, "VAKO.CFG", fails, always}, nullptr, Then::unchanged, nullptr, "[  0]"},
-    {"settings_load_read_short", menus_and_settings, show_settings,
-     {FileOp::read, "VAKO.CFG", 2, always}, nullptr, Then::unchanged, nullptr, "[  3]"},
-    {"settings_save_without_fault", menus_and_settings, save_settings, no_fault, nullptr,
-     Then::settings_saved, nullptr, "[  5]"},
-    {"settings_save_create_fails", menus_and_settings, save_settings,
-     {FileOp::create, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
-    {"settings_save_disk_full_after_100", menus_and_settings, save_settings,
-     {FileOp::write, "", 100, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
-    {"settings_save_close_fails", menus_and_settings, save_settings,
-     {FileOp::close, "", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr, "[  3]"},
-    {"settings_save_old_file_not_moved_aside", menus_and_settings, save_settings,
-     {FileOp::rename, "VAKO.CFG", 0, once}, txt_cfg_open_failed, Then::unchanged, nullptr,
-     "[  3]"},
-    {"settings_save_new_file_not_put_in_place", menus_and_settings, save_settings,
-     {FileOp::rename, "VAKO.$$$", 0, always}, txt_cfg_write_failed, Then::unchanged, nullptr,
-     "[  3]"},
-    {"settings_save_attribute_change_fails", menus_and_read_only_settings, save_settings,
-     {FileOp::set_attr, "", 0, always}, txt_cfg_open_failed, Then::unchanged, nullptr, "[  3]"},
+    {.name = "settings_load_open_fails",
+      .setup = menus_and_settings, .keys = show_settings,
+      .fault = {FileOp::open, "VAKO.CFG", 0, always}, .shown = "[ 10]"},
+    {.name = "settings_load_read_fails",
+      .setup = menus_and_settings, .keys = show_settings,
+      .fault = {FileOp::read, "VAKO.CFG", fails, always}, .shown = "[  0]"},
+    {.name = "settings_load_read_short",
+      .setup = menus_and_settings, .keys = show_settings,
+      .fault = {FileOp::read, "VAKO.CFG", 2, always}, .shown = "[  3]"},
+    {.name = "settings_save_without_fault",
+      .setup = menus_and_settings, .keys = save_settings, .fault = no_fault,
+      .then = Then::settings_saved, .shown = "[  5]"},
+    {.name = "settings_save_create_fails",
+      .setup = menus_and_settings, .keys = save_settings, .fault = {FileOp::create, "", 0, always},
+      .message = txt_cfg_open_failed, .shown = "[  3]"},
+    {.name = "settings_save_disk_full_after_100",
+      .setup = menus_and_settings, .keys = save_settings, .fault = {FileOp::write, "", 100, always},
+      .message = txt_cfg_write_failed, .shown = "[  3]"},
+    {.name = "settings_save_close_fails",
+      .setup = menus_and_settings, .keys = save_settings, .fault = {FileOp::close, "", 0, always},
+      .message = txt_cfg_write_failed, .shown = "[  3]"},
+    {.name = "settings_save_old_file_not_moved_aside",
+      .setup = menus_and_settings, .keys = save_settings,
+      .fault = {FileOp::rename, "VAKO.CFG", 0, once}, .message = txt_cfg_open_failed,
+      .shown = "[  3]"},
+    {.name = "settings_save_new_file_not_put_in_place",
+      .setup = menus_and_settings, .keys = save_settings,
+      .fault = {FileOp::rename, "VAKO.$$$", 0, always}, .message = txt_cfg_write_failed,
+      .shown = "[  3]"},
+    {.name = "settings_save_attribute_change_fails",
+      .setup = menus_and_read_only_settings, .keys = save_settings,
+      .fault = {FileOp::set_attr, "", 0, always}, .message = txt_cfg_open_failed, .shown = "[  3]"},
 
     // A new submenu file (F2: item A becomes a submenu), then the menu on screen.
-    {"new_submenu_without_fault", menus, new_submenu, no_fault, nullptr, Then::submenu_created,
-     nullptr, nullptr},
-    {"new_submenu_create_fails", menus, new_submenu, {FileOp::create, "", 0, once},
-     txt_menu_open_write, Then::unchanged, nullptr, nullptr},
-    {"new_submenu_disk_full", menus, new_submenu, {FileOp::write, "", 0, once}, txt_menu_write,
-     Then::unchanged, nullptr, nullptr},
+    {.name = "new_submenu_without_fault",
+      .setup = menus, .keys = new_submenu, .fault = no_fault, .then = Then::submenu_created},
+    {.name = "new_submenu_create_fails",
+      .setup = menus, .keys = new_submenu, .fault = {FileOp::create, "", 0, once},
+      .message = txt_menu_open_write},
+    {.name = "new_submenu_disk_full",
+      .setup = menus, .keys = new_submenu, .fault = {FileOp::write, "", 0, once},
+      .message = txt_menu_write},
 
     // Deleting a submenu item (F3 on item B) and its file.
-    {"delete_submenu_without_fault", menus, delete_submenu, no_fault, nullptr,
-     Then::item_deleted_file_gone, nullptr, nullptr},
-    {"delete_submenu_file_delete_fails", menus, delete_submenu,
-     {FileOp::remove, "VAKO0001.VKO", 0, always}, nullptr, Then::item_deleted_file_kept, nullptr,
-     nullptr},
-    {"delete_submenu_check_cannot_open", menus, delete_submenu,
-     {FileOp::open, "VAKO0001.VKO", 0, always}, nullptr, Then::item_deleted_file_gone, nullptr,
-     nullptr},
+    {.name = "delete_submenu_without_fault",
+      .setup = menus, .keys = delete_submenu, .fault = no_fault,
+      .then = Then::item_deleted_file_gone},
+    {.name = "delete_submenu_file_delete_fails",
+      .setup = menus, .keys = delete_submenu, .fault = {FileOp::remove, "VAKO0001.VKO", 0, always},
+      .then = Then::item_deleted_file_kept},
+    {.name = "delete_submenu_check_cannot_open",
+      .setup = menus, .keys = delete_submenu, .fault = {FileOp::open, "VAKO0001.VKO", 0, always},
+      .then = Then::item_deleted_file_gone},
 
     // VAKOINST: the checks before the dialog.
-    {"config_without_fault", launcher, confirm_config, no_fault, nullptr, Then::launcher_patched,
-     vakoinst_main, nullptr},
-    {"config_launcher_attributes_fail", launcher, confirm_config,
-     {FileOp::get_attr, "VAKO.COM", 0, always}, txt_config_launcher_missing, Then::unchanged,
-     vakoinst_main, nullptr},
-    {"config_menu_program_attributes_fail", launcher, confirm_config,
-     {FileOp::get_attr, "VAKOMAIN.EXE", 0, always}, txt_config_menu_program_missing,
-     Then::unchanged, vakoinst_main, nullptr},
-    {"config_check_open_fails", launcher, confirm_config, {FileOp::open, "VAKO.COM", 0, once},
-     txt_config_open_failed, Then::unchanged, vakoinst_main, nullptr},
+    {.name = "config_without_fault",
+      .setup = launcher, .keys = confirm_config, .fault = no_fault, .then = Then::launcher_patched,
+      .entry = vakoinst_main},
+    {.name = "config_launcher_attributes_fail",
+      .setup = launcher, .keys = confirm_config, .fault = {FileOp::get_attr, "VAKO.COM", 0, always},
+      .message = txt_config_launcher_missing, .entry = vakoinst_main},
+    {.name = "config_menu_program_attributes_fail",
+      .setup = launcher, .keys = confirm_config,
+      .fault = {FileOp::get_attr, "VAKOMAIN.EXE", 0, always},
+      .message = txt_config_menu_program_missing, .entry = vakoinst_main},
+    {.name = "config_check_open_fails",
+      .setup = launcher, .keys = confirm_config, .fault = {FileOp::open, "VAKO.COM", 0, once},
+      .message = txt_config_open_failed, .entry = vakoinst_main},
 
     // VAKOINST: the patch of VAKO.COM.
-    {"patch_open_fails", launcher, patch_keys, {FileOp::open, "VAKO.COM", 0, always},
-     txt_config_open_failed, Then::unchanged, patch_only, nullptr},
-    {"patch_disk_full_after_10", launcher, patch_keys, {FileOp::write, "VAKO.COM", 10, always},
-     txt_config_write_failed, Then::launcher_partly_patched, patch_only, nullptr},
-    {"patch_write_fails", launcher, patch_keys, {FileOp::write, "VAKO.COM", fails, always},
-     txt_config_write_failed, Then::unchanged, patch_only, nullptr},
-    {"patch_close_fails", launcher, patch_keys, {FileOp::close, "VAKO.COM", 0, always},
-     txt_config_write_failed, Then::launcher_patched, patch_only, nullptr},
+    {.name = "patch_open_fails",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::open, "VAKO.COM", 0, always},
+      .message = txt_config_open_failed, .entry = patch_only},
+    {.name = "patch_disk_full_after_10",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::write, "VAKO.COM", 10, always},
+      .message = txt_config_write_failed, .then = Then::launcher_partly_patched,
+      .entry = patch_only},
+    {.name = "patch_write_fails",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::write, "VAKO.COM", fails, always},
+      .message = txt_config_write_failed, .entry = patch_only},
+    {.name = "patch_close_fails",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::close, "VAKO.COM", 0, always},
+      .message = txt_config_write_failed, .then = Then::launcher_patched, .entry = patch_only},
     // Without the stamp read or written back, the date is what DOS gave the write.
-    {"patch_stamp_read_fails", launcher, patch_keys, {FileOp::get_stamp, "", 0, always}, nullptr,
-     Then::launcher_patched_stamp_moved, patch_only, nullptr},
-    {"patch_stamp_write_fails", launcher, patch_keys, {FileOp::set_stamp, "", 0, always},
-     nullptr, Then::launcher_patched_stamp_moved, patch_only, nullptr},
+    {.name = "patch_stamp_read_fails",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::get_stamp, "", 0, always},
+      .then = Then::launcher_patched_stamp_moved, .entry = patch_only},
+    {.name = "patch_stamp_write_fails",
+      .setup = launcher, .keys = patch_keys, .fault = {FileOp::set_stamp, "", 0, always},
+      .then = Then::launcher_patched_stamp_moved, .entry = patch_only},
 };
 
 // ---- The run -------------------------------------------------------------------
-
-// A screen dump as code page 865 text, one line a row.
-std::string snap_text(const SimSnap& s) {
-    std::string out;
-    for (int y = 0; y < s.rows; y++) {
-        for (int x = 0; x < s.cols; x++) out += (char)s.cells[2 * (y * s.cols + x)];
-        out += '\n';
-    }
-    return out;
-}
 
 bool same_files(const FolderState& a, const FolderState& b) {
     if (a.size() != b.size()) return false;
@@ -399,30 +444,24 @@ std::unique_ptr<MenuFile> as_menu(const FolderState& files, const std::string& n
     return m;
 }
 
-class FaultTable : public ::testing::TestWithParam<FaultCase> {
+// Both programs' state, and the run-time's, fresh for each run.
+void reset_programs() {
+    rt_reset();
+    vakomain_reset();
+    vakoinst::vakoinst_reset();
+}
+
+class FaultTable : public SimRun, public ::testing::WithParamInterface<FaultCase> {
 protected:
     void run_case(const FaultCase& c) {
         c.setup(folder);
         before = folder.state();
         stamp_before = folder.mtime("VAKO.COM");
 
-        SimOptions options;
         options.dir = folder.dir();
-        SimPc pc(options);
-        sim_install(&pc);
-        std::string error;
-        ASSERT_TRUE(pc.load_script(c.keys, &error)) << error;
-        CommBlock block;
-        std::memset(&block, 0, sizeof block);
-        std::memcpy(block.signature, comm_signature, sizeof block.signature);
-        std::memcpy(block.menu_file, "VAKO0000.VKO", 13);
-        pc.set_block(reinterpret_cast<const uint8_t*>(&block));
-        pc.faults = {c.fault};
-        rt_reset();
-        vakomain_reset();
-        vakoinst::vakoinst_reset();
-        status = sim_run(c.entry ? c.entry : vakomain_main);
-        for (const SimSnap& s : pc.snaps) screens.push_back(snap_text(s));
+        faults = {c.fault};
+        status = run_entry(c.keys, c.entry ? c.entry : vakomain_main, reset_programs);
+        for (const SimSnap& s : pc->snaps) screens.push_back(snap_text(s));
         sim_install(nullptr);
 
         after = folder.state();

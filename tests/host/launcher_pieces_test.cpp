@@ -9,6 +9,7 @@
 
 #include "host/terminal/drive_map.h"
 #include "host/terminal/launch_request.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -24,18 +25,12 @@ CommBlock block_with_tail(const std::string& tail, int tail_length = -1) {
 class TempTree : public ::testing::Test {
 protected:
     void SetUp() override {
-        char name[] = "/tmp/vako-drives.XXXXXX";
-        root = mkdtemp(name);
+        root = folder.path();
         mkdir((root + "/Tekst").c_str(), 0755);
         mkdir((root + "/Tekst/Brev").c_str(), 0755);
         mkdir((root + "/data").c_str(), 0755);
     }
-    void TearDown() override {
-        rmdir((root + "/Tekst/Brev").c_str());
-        rmdir((root + "/Tekst").c_str());
-        rmdir((root + "/data").c_str());
-        rmdir(root.c_str());
-    }
+    TempFolder folder{"vako-drives"};
     std::string root;
 };
 

@@ -8,13 +8,6 @@
 
 using ColoursTest = MenuRun;
 
-static MenuFile read_menu(const std::string& bytes) {
-    MenuFile m;
-    std::memset(&m, 0, sizeof m);
-    std::memcpy(&m, bytes.data(), bytes.size() < sizeof m ? bytes.size() : sizeof m);
-    return m;
-}
-
 TEST_F(ColoursTest, TextModeDuringTheRunAndBackAtTheEnd) {
     struct Case {
         Adapter adapter;
@@ -90,7 +83,7 @@ TEST_F(ColoursTest, MonochromeSet) {
                   }),
                   0);
         EXPECT_EQ(label, 0x70);
-        MenuFile saved = read_menu(file("VAKO0000.VKO"));
+        MenuFile saved = read_menu("VAKO0000.VKO");
         EXPECT_EQ(+saved.frame_colour, 0x57);
         EXPECT_EQ(+saved.item_colour, 0x5F);
     }
@@ -108,7 +101,7 @@ TEST_F(ColoursTest, DialogBoundsAndEnter) {
     for (int i = 0; i < 20; i++) keys += "key Left\n";  // top text 14 stops at 0
     keys += "key Tab\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left\nsnap dialog\nkey Enter\nkey AltX\n";
     ASSERT_EQ(run(keys), 0);
-    MenuFile saved = read_menu(file("VAKO0000.VKO"));
+    MenuFile saved = read_menu("VAKO0000.VKO");
     EXPECT_EQ(+saved.frame_colour, 0x7F);
     EXPECT_EQ(+saved.topline_colour, 0x70);
     EXPECT_EQ(+saved.heading_colour, 0x7A);
@@ -136,7 +129,7 @@ TEST_F(ColoursTest, NewSubmenusTakeTheChosenColours) {
         put_menu("VAKO0000.VKO", m);
         std::string before = file("VAKO0000.VKO");
         ASSERT_EQ(run(std::string(c.keys) + "type d\nkey AltX\n"), 0);
-        EXPECT_EQ(+read_menu(file("VAKO0001.VKO")).frame_colour, c.frame);
+        EXPECT_EQ(+read_menu("VAKO0001.VKO").frame_colour, c.frame);
         if (c.frame == 0x57) EXPECT_EQ(file("VAKO0000.VKO"), before);
     }
 }
@@ -153,5 +146,5 @@ TEST_F(ColoursTest, SetUpAgainAfterACommandRunHere) {
     ASSERT_EQ(run("key F9\nkey x\nsnap menu\nkey F5\nsnap colours\nkey Esc\ntype d\nkey AltX\n"), 0);
     EXPECT_EQ(attr(snap("menu"), 1, 1), 0x07);
     EXPECT_EQ(attr(snap("colours"), 20, 4), 0x78);
-    EXPECT_EQ(+read_menu(file("VAKO0001.VKO")).frame_colour, 0x57);
+    EXPECT_EQ(+read_menu("VAKO0001.VKO").frame_colour, 0x57);
 }

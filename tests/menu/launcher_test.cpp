@@ -25,7 +25,7 @@ TEST_F(LauncherTest, ItemRunsThroughTheLauncher) {
     EXPECT_EQ(+block_out.wait_for_key, 1);
     EXPECT_STREQ(block_out.menu_file, "VAKO0000.VKO");
     // Nothing is written on the cleared screen after an item.
-    EXPECT_EQ(screen_row(1), std::string(80, ' '));
+    EXPECT_EQ(row(1), std::string(80, ' '));
 }
 
 TEST_F(LauncherTest, LongestCommandAndEmptyCommand) {
@@ -55,7 +55,7 @@ TEST_F(LauncherTest, SignatureIsCheckedToTheEleventhByte) {
         if (c.byte >= 0) block.signature[c.byte] = c.value;
         CommBlock lent = block;
         EXPECT_EQ(run("key AltX\n"), 255);
-        EXPECT_EQ(screen_row(1).substr(0, 27), cp865("Menyen m\u00e5 startes med VAKO."));
+        EXPECT_EQ(row(1).substr(0, 27), cp865("Menyen m\u00e5 startes med VAKO."));
         EXPECT_EQ(files(), "");
         if (!no_block) EXPECT_EQ(std::memcmp(&block_out, &lent, sizeof lent), 0);
     }
@@ -122,10 +122,10 @@ TEST_F(LauncherTest, LeavingByQuitAndShell) {
         EXPECT_EQ(block_out.drive, 2);
         EXPECT_EQ(+block_out.wait_for_key, c.wait);
         std::string first = cp865(c.line1);
-        EXPECT_EQ(screen_row(1).substr(0, first.size()), first);
+        EXPECT_EQ(row(1).substr(0, first.size()), first);
         std::string second = cp865(c.line2);
-        EXPECT_EQ(screen_row(2).substr(0, second.size()), second);
-        EXPECT_EQ(screen_row(3), std::string(80, ' '));
+        EXPECT_EQ(row(2).substr(0, second.size()), second);
+        EXPECT_EQ(row(3), std::string(80, ' '));
     }
 }
 

@@ -20,7 +20,7 @@ protected:
         std::memset(&s, 0, sizeof s);
         s.blank_minutes = (int16_t)minutes;
         std::strcpy(s.blank_text[0], "Borte");
-        write_settings(s);
+        put_settings(s);
     }
 };
 
@@ -135,7 +135,7 @@ TEST_F(IdleTest, TickLeavesWindowAttributeAndCursorAsTheyWere) {
 }
 
 TEST_F(IdleTest, BlankerShowsTheLinesSwallowsItsKeyAndRestoresTheScreen) {
-    write_settings([] {
+    put_settings([] {
         Settings s;
         std::memset(&s, 0, sizeof s);
         s.blank_minutes = 1;
@@ -176,7 +176,7 @@ TEST_F(IdleTest, BlankerShowsTheLinesSwallowsItsKeyAndRestoresTheScreen) {
 }
 
 TEST_F(IdleTest, BlankerWithEmptyFirstLineStaysBlack) {
-    write_file("vako.cfg", {1, 0});
+    put_bytes("vako.cfg", {1, 0});
     ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n", [] {
         start_menu();
         idle_tick();

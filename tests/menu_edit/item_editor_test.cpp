@@ -21,14 +21,15 @@ class ItemEditorTest : public EditTest {
 protected:
     void SetUp() override {
         EditTest::SetUp();
-        main = blank_menu("HOVEDMENY");
-        set_item(main, 0, "Spill", "C:\\SPILL", "spill.exe", 1);
-        set_item(main, 1, "Verktoy", "C:\\UTIL", "nc", 1, "VAKO0001.VKO");
-        set_item(main, 2, "Tekst", "C:\\TEKST", "wp");
-        write_menu("VAKO0000.VKO", main);
-        MenuFile sub = blank_menu("V E R K T O Y");
-        set_item(sub, 0, "Norton", "C:\\NC", "nc");
-        write_menu("VAKO0001.VKO", sub);
+        main = empty_menu("HOVEDMENY");
+        set_item(&main, 0, "Spill", "C:\\SPILL", "spill.exe", 1);
+        set_item(&main, 1, "Verktoy", "C:\\UTIL", "nc", 1);
+        set_submenu(&main, 1, "Verktoy", "VAKO0001.VKO");
+        set_item(&main, 2, "Tekst", "C:\\TEKST", "wp");
+        put_menu("VAKO0000.VKO", main);
+        MenuFile sub = empty_menu("V E R K T O Y");
+        set_item(&sub, 0, "Norton", "C:\\NC", "nc");
+        put_menu("VAKO0001.VKO", sub);
     }
     int edit(int item, const std::string& script) {
         current_item = item;
@@ -46,9 +47,9 @@ protected:
     }
     // Gives VAKO0001.VKO a submenu item of its own.
     void nest_submenu() {
-        MenuFile sub = blank_menu("V E R K T O Y");
-        set_item(sub, 3, "Mer", "", "", 0, "VAKO0002.VKO");
-        write_menu("VAKO0001.VKO", sub);
+        MenuFile sub = empty_menu("V E R K T O Y");
+        set_submenu(&sub, 3, "Mer", "VAKO0002.VKO");
+        put_menu("VAKO0001.VKO", sub);
     }
     MenuFile main;
 };
@@ -86,8 +87,8 @@ TEST_F(ItemEditorTest, NewSubmenuHeadingIsUpperCasedAndSpreadWhenItFits) {
          "A B C D E F G H I J K L M N O P Q R S T U V W X Y Z 1 2 3 4"},
     };
     for (const Case& c : cases) {
-        set_item(main, 0, c.text);
-        write_menu("VAKO0000.VKO", main);
+        set_item(&main, 0, c.text);
+        put_menu("VAKO0000.VKO", main);
         std::remove(path("VAKO0002.VKO").c_str());
         ASSERT_EQ(edit(0, "key Enter\nkey J\n"), 0) << c.text;
         EXPECT_EQ(TEXT(read_menu("VAKO0002.VKO").heading), c.heading);
@@ -101,7 +102,7 @@ TEST_F(ItemEditorTest, NewSubmenuAfterVideoSetUpGetsDefaultColoursMenuKeepsItsOw
     main.item_colour = 0x1F;
     main.heading_colour = 0x1A;
     main.topline_colour = 0x1E;
-    write_menu("VAKO0000.VKO", main);
+    put_menu("VAKO0000.VKO", main);
     ASSERT_EQ(run("key Enter\nkey J\n", [] {
         start_menu();
         init_screen();
@@ -126,7 +127,7 @@ TEST_F(ItemEditorTest, EscOrEmptiedTextStoresNothingAndCreatesNoFile) {
     for (const char* script : scripts) {
         ASSERT_EQ(edit(0, script), 0) << script;
         EXPECT_EQ(read_file("VAKO0000.VKO"), before) << script;
-        EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "VAKO0001.VKO"}));
+        EXPECT_EQ(file_names(), (std::vector<std::string>{"VAKO0000.VKO", "VAKO0001.VKO"}));
         EXPECT_EQ(TEXT(menu.items[0].text), "Spill") << script;
     }
 }
@@ -203,8 +204,8 @@ TEST_F(ItemEditorTest, DeleteAsksThenEmptiesTheSlotInPlace) {
         {0, "key Esc", false, 11}, {1, "key J", true, 12}, {1, "key Esc", false, 12},
     };
     for (const Case& c : cases) {
-        write_menu("VAKO0000.VKO", main);
-        write_menu("VAKO0001.VKO", blank_menu("V E R K T O Y"));
+        put_menu("VAKO0000.VKO", main);
+        put_menu("VAKO0001.VKO", empty_menu("V E R K T O Y"));
         std::vector<uint8_t> before = read_file("VAKO0000.VKO");
         ASSERT_EQ(remove(c.item, std::string("snap ask\n") + c.answer + "\n"), 0);
         EXPECT_NE(snap_row("ask", c.prompt_row).find("Skal valget slettes?"), std::string::npos)
@@ -241,18 +242,18 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
     std::filesystem::create_directory(path("work"));
     options.dir = path("work");
     menu_file = "VAKO0005.VKO";
-    write_file("X.VKO", {1, 2, 3});
+    put_bytes("X.VKO", {1, 2, 3});
     const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0000.vko",
                            "C:VAKO0001.VKO"};
     for (const char* name : names) {
         for (int f3 = 0; f3 < 2; f3++) {
-            MenuFile here = blank_menu("HER");
-            set_item(here, 0, "Farlig", "", "", 0, name);
-            write_menu("work/VAKO0005.VKO", here);
-            write_menu("work/VAKO0000.VKO", blank_menu("H O V E D M E N Y"));
-            write_menu("work/VAKO0001.VKO", blank_menu("EN"));
-            write_file("work/FOO.TXT", {4, 5, 6});
-            write_file("work/VAKO01.VKO", {7});
+            MenuFile here = empty_menu("HER");
+            set_submenu(&here, 0, "Farlig", name);
+            put_menu("work/VAKO0005.VKO", here);
+            put_menu("work/VAKO0000.VKO", empty_menu("H O V E D M E N Y"));
+            put_menu("work/VAKO0001.VKO", empty_menu("EN"));
+            put_bytes("work/FOO.TXT", {4, 5, 6});
+            put_bytes("work/VAKO01.VKO", {7});
             if (f3)
                 ASSERT_EQ(remove(0, "key J\n"), 0) << name;
             else
@@ -271,9 +272,10 @@ TEST_F(ItemEditorTest, SubmenuFileIsDeletedByItsNameInAnyCase) {
     for (int f3 = 0; f3 < 2; f3++) {
         SCOPED_TRACE(f3 ? "F3" : "F2, turned back");
         MenuFile m = main;
-        set_item(m, 1, "Verktoy", "", "", 0, "vako0001.vko");
-        write_menu("VAKO0000.VKO", m);
-        write_menu("VAKO0001.VKO", blank_menu("V E R K T O Y"));
+        set_item(&m, 1, "Verktoy");
+        set_submenu(&m, 1, "Verktoy", "vako0001.vko");
+        put_menu("VAKO0000.VKO", m);
+        put_menu("VAKO0001.VKO", empty_menu("V E R K T O Y"));
         if (f3)
             ASSERT_EQ(remove(1, "key J\n"), 0);
         else
@@ -298,9 +300,9 @@ TEST_F(ItemEditorTest, PlainItemIgnoresALeftoverSubmenuName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
         MenuFile m = main;
-        set_item(m, 2, "Tekst", "C:\\TEKST", "wp");
+        set_item(&m, 2, "Tekst", "C:\\TEKST", "wp");
         std::strcpy(m.items[2].submenu_file, "VAKO0001.VKO");
-        write_menu("VAKO0000.VKO", m);
+        put_menu("VAKO0000.VKO", m);
         std::vector<uint8_t> sub = read_file("VAKO0001.VKO");
         ASSERT_EQ(edit(2, c.keys), 0);
         if (std::strstr(c.keys, "snap"))
@@ -314,10 +316,10 @@ TEST_F(ItemEditorTest, PlainItemIgnoresALeftoverSubmenuName) {
 
 // A folder under a submenu file's name is a taken name.
 TEST_F(ItemEditorTest, NewSubmenuNamePassesAFolder) {
-    std::filesystem::create_directory(dir + "/VAKO0002.VKO");
+    std::filesystem::create_directory(dir / "VAKO0002.VKO");
     ASSERT_EQ(edit(0, "key Enter\nkey J\n"), 0);
     EXPECT_EQ(TEXT(read_menu("VAKO0000.VKO").items[0].submenu_file), "VAKO0003.VKO");
-    EXPECT_TRUE(std::filesystem::is_directory(dir + "/VAKO0002.VKO"));
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "VAKO0002.VKO"));
     EXPECT_TRUE(exists("VAKO0003.VKO"));
 }
 
@@ -338,20 +340,20 @@ TEST_F(ItemEditorTest, FailedSaveTakesTheEditBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        write_menu("VAKO0000.VKO", main);
+        put_menu("VAKO0000.VKO", main);
         std::vector<uint8_t> sub = read_file("VAKO0001.VKO");
         before_run = [&](SimPc& p) { p.faults.push_back(c.fault); };
         ASSERT_EQ(c.f3 ? remove(c.item, c.keys) : edit(c.item, c.keys), 0);
         EXPECT_EQ(std::memcmp(&menu, &main, sizeof menu), 0);
         EXPECT_EQ(read_file("VAKO0001.VKO"), sub);
-        EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "VAKO0001.VKO"}));
+        EXPECT_EQ(file_names(), (std::vector<std::string>{"VAKO0000.VKO", "VAKO0001.VKO"}));
     }
 }
 
 TEST_F(ItemEditorTest, HeadingIsUpperCasedAndSavedUnlessEsc) {
     std::memset(main.heading, 0, sizeof main.heading);
     std::strcpy(main.heading, "Min meny");
-    write_menu("VAKO0000.VKO", main);
+    put_menu("VAKO0000.VKO", main);
     std::vector<uint8_t> before = read_file("VAKO0000.VKO");
     ASSERT_EQ(run("type Ny\nkey Esc\n", [] {
         start_menu();

@@ -47,14 +47,14 @@ TEST_F(SettingsTest, LoadGivesDefaultsOrWhatTheFileHas) {
     for (int i = 3; i < 10; i++) EXPECT_EQ(slot(settings, i), "");
     EXPECT_FALSE(exists("vako.cfg"));
 
-    write_file("vako.cfg", {5, 0, 'H', 'e', 'i'});  // a short file fills what it has
+    put_bytes("vako.cfg", {5, 0, 'H', 'e', 'i'});  // a short file fills what it has
     ASSERT_EQ(run("", [] { load_settings(); }), 0);
     EXPECT_EQ(+settings.blank_minutes, 5);
     EXPECT_EQ(slot(settings, 0), "Hei");
     for (int i = 1; i < 10; i++) EXPECT_EQ(slot(settings, i), "");
 
     Settings full = sample_settings();
-    write_settings(full);
+    put_settings(full);
     ASSERT_EQ(run("", [] { load_settings(); }), 0);
     EXPECT_EQ(std::memcmp(&settings, &full, sizeof full), 0);
 }
@@ -81,7 +81,7 @@ TEST_F(SettingsTest, FieldsAreBoundedAndHiddenSlotsCarriedAlong) {
     Settings s = sample_settings();
     std::memset(s.blank_text[0], 'X', 40);  // no NUL in the slot
     s.blank_minutes = -5;
-    write_settings(s);
+    put_settings(s);
     std::string typed(41, 'a');
     ASSERT_EQ(dialog("snap dialog\nkey Enter Enter\ntype " + typed +
                      "\nkey Enter Enter Enter Enter\n"), 0);
@@ -101,22 +101,22 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
         {{FileOp::create, "", 0, -1}, txt_cfg_open_failed},
         {{FileOp::write, "", 100, -1}, txt_cfg_write_failed},
     };
-    write_menu("VAKO0000.VKO", blank_menu("H O V E D M E N Y"));  // nothing else to save
+    put_menu("VAKO0000.VKO", empty_menu("H O V E D M E N Y"));  // nothing else to save
     for (const Case& c : cases) {
-        write_settings(sample_settings());
+        put_settings(sample_settings());
         std::vector<uint8_t> before = read_file("vako.cfg");
         before_run = [&](SimPc& pc) { pc.faults.push_back(c.fault); };
         ASSERT_EQ(dialog("type 3\nkey PgDn\nsnap error\nkey Esc\n"), 0);
         EXPECT_NE(snap_row("error", 7).find(c.message), std::string::npos) << c.message;
         EXPECT_EQ(read_file("vako.cfg"), before) << c.message;
-        EXPECT_EQ(files(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"})) << c.message;
+        EXPECT_EQ(file_names(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"})) << c.message;
         // The edit is taken back: memory holds what is on disk.
         EXPECT_EQ(std::memcmp(&settings, before.data(), sizeof settings), 0) << c.message;
     }
 }
 
 TEST_F(SettingsTest, ReadOnlyFileIsReplaced) {
-    write_settings(sample_settings());
+    put_settings(sample_settings());
     chmod(path("vako.cfg").c_str(), 0444);
     ASSERT_EQ(dialog("type 4\nkey PgDn\n"), 0);
     EXPECT_EQ(+read_settings().blank_minutes, 4);

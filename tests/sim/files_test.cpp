@@ -6,31 +6,24 @@
 #include <unistd.h>
 
 #include "sim_test.h"
+#include "tests/support/host_files.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
 class FilesTest : public SimTest {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/simfilesXXXXXX";
-        ASSERT_TRUE(mkdtemp(tmpl));
-        dir = tmpl;
+        dir = folder.path();
         SimOptions options;
         options.dir = dir;
         options.time = "2001-02-03 04:05:07";
         boot(options);
     }
-    void TearDown() override {
-        SimTest::TearDown();
-        std::system(("chmod -R u+w " + dir + " && rm -rf " + dir).c_str());
-    }
     void put(const std::string& name, const std::string& bytes) {
-        std::ofstream(dir + "/" + name, std::ios::binary) << bytes;
+        write_host_file(dir + "/" + name, bytes);
     }
-    std::string get(const std::string& name) {
-        std::ifstream in(dir + "/" + name, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
+    std::string get(const std::string& name) { return read_host_file(dir + "/" + name); }
     bool exists(const std::string& name) { return access((dir + "/" + name).c_str(), F_OK) == 0; }
     std::string read_all(const char* name) {
         int16_t h = dos_open(name, DOS_READ);
@@ -47,6 +40,7 @@ protected:
         dos_close(h);
         return n;
     }
+    TempFolder folder{"simfiles"};
     std::string dir;
 };
 

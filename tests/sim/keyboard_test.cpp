@@ -6,6 +6,7 @@
 #include "pc/sim/cp865.h"
 #include "pc/sim/key_names.h"
 #include "sim_test.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -180,8 +181,8 @@ int draw_then_read() {
 }
 
 TEST_F(KeyScriptTest, SnapWritesRawCellsAndUtf8Rows) {
-    char dir[] = "/tmp/simsnapXXXXXX";
-    ASSERT_TRUE(mkdtemp(dir));
+    TempFolder screens("simsnap");
+    const std::string& dir = screens.path();
     SimOptions options;
     options.screens_dir = dir;
     boot(options);
@@ -210,7 +211,6 @@ TEST_F(KeyScriptTest, SnapWritesRawCellsAndUtf8Rows) {
     ASSERT_EQ(pc->snaps.size(), 2u);
     EXPECT_EQ(pc->snaps[1].cells[2], 'X');
     EXPECT_EQ(pc->snap_failures, 0);
-    std::system((std::string("rm -rf ") + dir).c_str());
 }
 
 TEST(Cp865, EveryCodeComesBackAndTheNordicLettersAreRight) {

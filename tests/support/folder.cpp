@@ -1,10 +1,9 @@
-#include "fuzz/harness/folder.h"
+#include "tests/support/folder.h"
+#include "tests/support/host_files.h"
 
 #include <dirent.h>
-#include <stdlib.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <utime.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -22,11 +21,6 @@ namespace {
 const char* const sentinel_names[] = {"VAKO0000.VKO", "VAKO.CFG", "VAKO.COM"};
 const char sentinel_text[] = "sentinel beside the current directory\n";
 
-std::string read_all(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
 const uint32_t watched = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM |
                          IN_MOVED_TO | IN_CLOSE_WRITE;
 
@@ -38,13 +32,7 @@ std::string upper(std::string name) {
 
 }  // namespace
 
-SimFolder::SimFolder() {
-    char pattern[] = "/tmp/vako-fuzz-XXXXXX";
-    if (!mkdtemp(pattern)) {
-        std::perror("mkdtemp");
-        std::abort();
-    }
-    root_ = pattern;
+SimFolder::SimFolder() : root_folder_("vako-fuzz"), root_(root_folder_.path()) {
     dir_ = root_ + "/dir";
     fs::create_directory(dir_);
     for (const char* name : sentinel_names)
@@ -59,8 +47,6 @@ SimFolder::SimFolder() {
 SimFolder::~SimFolder() {
     clean();
     if (notify_ >= 0) close(notify_);
-    std::error_code ec;
-    fs::remove_all(root_, ec);
 }
 
 void SimFolder::clean() {
@@ -74,27 +60,20 @@ void SimFolder::clean() {
 }
 
 void SimFolder::put(const std::string& name, const std::string& bytes, bool read_only) {
-    std::string path = dir_ + "/" + name;
-    std::ofstream(path, std::ios::binary).write(bytes.data(), (std::streamsize)bytes.size());
-    if (read_only) chmod(path.c_str(), 0444);
+    write_host_file(dir_ + "/" + name, bytes, read_only);
 }
 
 void SimFolder::set_mtime(const std::string& name, long seconds) {
-    struct utimbuf times = {(time_t)seconds, (time_t)seconds};
-    utime((dir_ + "/" + name).c_str(), &times);
+    set_host_mtime(dir_ + "/" + name, seconds);
 }
 
-long SimFolder::mtime(const std::string& name) const {
-    struct stat st;
-    if (stat((dir_ + "/" + name).c_str(), &st) != 0) return -1;
-    return (long)st.st_mtime;
-}
+long SimFolder::mtime(const std::string& name) const { return host_mtime(dir_ + "/" + name); }
 
 bool SimFolder::read(const std::string& host_name, FolderFile* file) const {
     std::string path = dir_ + "/" + host_name;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;
-    file->bytes = S_ISREG(st.st_mode) ? read_all(path) : std::string("<not a file>");
+    file->bytes = S_ISREG(st.st_mode) ? read_host_file(path) : std::string("<not a file>");
     file->read_only = !(st.st_mode & S_IWUSR);
     return true;
 }
@@ -156,7 +135,7 @@ std::string SimFolder::outside_changes() const {
         return why;
     }
     for (const char* name : sentinel_names)
-        if (read_all(root_ + "/" + name) != sentinel_text)
+        if (read_host_file(root_ + "/" + name) != sentinel_text)
             return std::string("the file beside the current directory changed: ") + name;
     return "";
 }

@@ -6,6 +6,8 @@
 #include <set>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 // One file of the folder as the checks compare it.
 struct FolderFile {
     std::string bytes;
@@ -47,6 +49,7 @@ public:
     std::string outside_changes() const;
 
 private:
+    TempFolder root_folder_;
     std::string root_, dir_;
     int notify_ = -1, dir_watch_ = -1;
 };
