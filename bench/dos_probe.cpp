@@ -10,6 +10,7 @@
 //                   the command interpreter's blocks; chain: each block as
 //                   segment:owner:paragraphs:name
 //   PROBE TICK      "TICK N": the BIOS tick count (0040:006C), 18.2 a second
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/format.h"
 #include "rt/text.h"
@@ -103,7 +104,8 @@ void report_memory(const char* tag) {
 }
 
 void report_ticks() {
-    uint32_t ticks = (uint32_t)peek16(0x40, 0x6C) | (uint32_t)peek16(0x40, 0x6E) << 16;
+    uint32_t ticks =
+        (uint32_t)peek16(BDA_SEG, BDA_TICKS) | (uint32_t)peek16(BDA_SEG, BDA_TICKS + 2) << 16;
     char line[40];
     rt_format(line, sizeof line, "TICK %lu", (unsigned long)ticks);
     append(line);

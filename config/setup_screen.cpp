@@ -1,28 +1,25 @@
 // The text mode and the attributes of the configuration program.
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "screen/video.h"
 
 namespace vakoinst {
 
-enum : uint16_t { BIOS_SEG = 0x40, BIOS_VIDEO_MODE = 0x49, BIOS_EQUIPMENT = 0x10 };
-// Equipment word bits 4 and 5 both set: the initial display is 80 x 25 monochrome.
-enum : uint16_t { EQUIPMENT_MONO_DISPLAY = 0x30 };
-
 void setup_screen() {
-    uint8_t mode = peek8(BIOS_SEG, BIOS_VIDEO_MODE);
+    uint8_t mode = peek8(BDA_SEG, BDA_VIDEO_MODE);
     if (mode == 0) {
         set_text_mode(2);  // 40 columns are too narrow for the dialog
     } else if (mode == 1) {
         set_text_mode(3);
     } else if (mode != 2 && mode != 3 && mode != 7) {
         // A graphics mode: back to the text mode of the display fitted.
-        uint16_t equipment = peek16(BIOS_SEG, BIOS_EQUIPMENT);
-        set_text_mode((equipment & EQUIPMENT_MONO_DISPLAY) == EQUIPMENT_MONO_DISPLAY ? 7 : 3);
+        uint16_t equipment = peek16(BDA_SEG, BDA_EQUIPMENT);
+        set_text_mode((equipment & EQUIPMENT_DISPLAY_BITS) == EQUIPMENT_MONO_80 ? 7 : 3);
     }
 
-    if (peek8(BIOS_SEG, BIOS_VIDEO_MODE) == 3) {
+    if (peek8(BDA_SEG, BDA_VIDEO_MODE) == 3) {
         main_fill_attr = 0x17;
         main_frame_attr = 0x1E;
         error_fill_attr = 0x4F;

@@ -1,5 +1,6 @@
 #include "screen/keyboard.h"
 
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "screen/pointer.h"
 
@@ -21,8 +22,6 @@ struct KeyboardState {
 };
 
 KeyboardState ks;
-
-enum : uint16_t { BDA = 0x0040, BDA_BREAK = 0x71 };
 
 // A click turned into keys by the map; false when none came or it maps to
 // nothing.
@@ -78,7 +77,7 @@ int16_t get_key() {
             FkeyHook& hook = ks.fkeys[-key - 59];
             if (hook.enabled && hook.fn) hook.fn();
         }
-        poke8(BDA, BDA_BREAK, (uint8_t)(peek8(BDA, BDA_BREAK) & 0x7F));
+        poke8(BDA_SEG, BDA_BREAK, (uint8_t)(peek8(BDA_SEG, BDA_BREAK) & 0x7F));
         return key;
     }
 }

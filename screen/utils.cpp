@@ -2,6 +2,7 @@
 
 #include <stdarg.h>
 
+#include "pc/bios_data.h"
 #include "rt/format.h"
 #include "screen/video.h"
 
@@ -15,7 +16,7 @@ struct UtilsState {
     int16_t cursor_is_shown;
 };
 
-constexpr UtilsState utils_initial = {{0x0000, 0xB800}, 80, 0, 0, 1};
+constexpr UtilsState utils_initial = {{0x0000, COLOUR_TEXT_SEG}, 80, 0, 0, 1};
 UtilsState us = utils_initial;
 
 ScreenInfo screen_info() {
@@ -50,7 +51,7 @@ int16_t write_centred(const char* fmt, va_list args, bool line_end) {
 
 void put_cell(int16_t x, int16_t y, int16_t ch, int16_t attr) {
     if (us.snow_check)
-        while (!(port_in(0x3DA) & 0x08)) {
+        while (!(port_in(CRT_STATUS_COLOUR) & CRT_STATUS_RETRACE)) {
         }
     uint16_t off = (uint16_t)(us.direct.off + ((y - 1) * us.direct_cols + (x - 1)) * 2);
     poke16(us.direct.seg, off, (uint16_t)((attr & 0xFF) << 8 | (ch & 0xFF)));
@@ -61,8 +62,7 @@ void set_snow_check(int16_t flag) {
 }
 
 FarPtr direct_init() {
-    us.direct.seg = peek8(0x40, 0x49) == 7 ? 0xB000 : 0xB800;
-    us.direct.off = peek16(0x40, 0x4E);
+    get_active_page_start(&us.direct);
     us.direct_cols = scr_width();
     return us.direct;
 }
@@ -136,7 +136,7 @@ int16_t scr_height() {
 }
 
 int16_t get_page() {
-    return (int16_t)(int8_t)peek8(0x40, 0x62);
+    return (int16_t)(int8_t)peek8(BDA_SEG, BDA_ACTIVE_PAGE);
 }
 
 void set_page(int16_t n) {

@@ -2,24 +2,13 @@
 
 #include <stdarg.h>
 
+#include "pc/bios_data.h"
 #include "rt/format.h"
 #include "screen/fields.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"
 #include "screen/utils.h"
 #include "screen/windows.h"
-
-// BIOS data area (segment 0040h) fields this layer reads.
-enum : uint16_t {
-    BDA = 0x0040,
-    BDA_MODE = 0x49,
-    BDA_COLUMNS = 0x4A,
-    BDA_PAGE_START = 0x4E,
-    BDA_CURSOR = 0x50,  // one word per page: column low, row high
-    BDA_PAGE = 0x62,
-    BDA_ROWS_MINUS_1 = 0x84,
-    BDA_EGA_INFO = 0x87,
-};
 
 namespace {
 
@@ -37,7 +26,7 @@ struct VideoState {
 VideoState vs;
 
 uint8_t active_page() {
-    return peek8(BDA, BDA_PAGE);
+    return peek8(BDA_SEG, BDA_ACTIVE_PAGE);
 }
 
 bool ega_present() {
@@ -45,7 +34,7 @@ bool ega_present() {
 }
 
 void vid_get_cursor() {
-    uint16_t pos = peek16(BDA, (uint16_t)(BDA_CURSOR + 2 * active_page()));
+    uint16_t pos = peek16(BDA_SEG, bda_cursor_pos(active_page()));
     vs.cur_x = (uint8_t)(pos & 0xFF);
     vs.cur_y = (uint8_t)(pos >> 8);
 }
@@ -56,10 +45,10 @@ void vid_set_cursor() {
 
 void vid_init() {
     vs.initialised = 1;  // first, so that the queries below do not start again
-    uint16_t seg = peek8(BDA, BDA_MODE) == 7 ? 0xB000 : 0xB800;
-    uint16_t start = peek16(BDA, BDA_PAGE_START);
-    vs.video.seg = (uint16_t)(seg + start / 16);
-    vs.video.off = (uint16_t)(start % 16);
+    FarPtr page;
+    get_active_page_start(&page);
+    vs.video.seg = (uint16_t)(page.seg + page.off / 16);
+    vs.video.off = (uint16_t)(page.off % 16);
     uint8_t attr = (uint8_t)(bios_read_char_attr(active_page()) >> 8);
     vs.attr = attr;
     vs.initial_attr = attr;
@@ -136,13 +125,13 @@ void copy_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, FarPtr buf, bool 
 
 int16_t vid_cols() {
     ensure_init();
-    return (int16_t)peek16(BDA, BDA_COLUMNS);
+    return (int16_t)peek16(BDA_SEG, BDA_COLUMNS);
 }
 
 int16_t vid_rows() {
     ensure_init();
     if (!ega_present()) return 25;
-    return (int16_t)(peek8(BDA, BDA_ROWS_MINUS_1) + 1);
+    return (int16_t)(peek8(BDA_SEG, BDA_ROWS_MINUS_1) + 1);
 }
 
 FarPtr vid_ptr() {
@@ -240,7 +229,7 @@ void get_scr_info(ScreenInfo* info) {
     info->win_bottom = (uint8_t)(vs.bottom + 1);
     info->attr = vs.attr;
     info->initial_attr = vs.initial_attr;
-    info->video_mode = peek8(BDA, BDA_MODE);
+    info->video_mode = peek8(BDA_SEG, BDA_VIDEO_MODE);
     info->rows = (uint8_t)vid_rows();
     info->cols = (uint8_t)vid_cols();
     info->cur_x = (uint8_t)(vs.cur_x - vs.left + 1);
@@ -263,15 +252,15 @@ void set_text_mode(int16_t mode) {
     if ((mode & 0x100) && ega_present()) {
         bios_select_page(0);
         bios_load_font_8x8(0);  // 43 rows on an EGA, 50 on a VGA
-        if (peek8(BDA, BDA_ROWS_MINUS_1) == 42) {
+        if (peek8(BDA_SEG, BDA_ROWS_MINUS_1) == 42) {
             // The EGA's cursor emulation would turn the shape wrong at 43 rows.
-            uint8_t info = peek8(BDA, BDA_EGA_INFO);
-            poke8(BDA, BDA_EGA_INFO, (uint8_t)(info | 0x01));
+            uint8_t info = peek8(BDA_SEG, BDA_EGA_INFO);
+            poke8(BDA_SEG, BDA_EGA_INFO, (uint8_t)(info | 0x01));
             bios_set_cursor_shape(6, 0);
-            poke8(BDA, BDA_EGA_INFO, info);
+            poke8(BDA_SEG, BDA_EGA_INFO, info);
         }
-        port_out(0x3D4, 0x14);  // CRT controller: underline location
-        port_out(0x3D5, 7);
+        port_out(CRTC_INDEX_COLOUR, 0x14);  // CRT controller: underline location
+        port_out(CRTC_DATA_COLOUR, 7);
     }
     vid_init();
 }

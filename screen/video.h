@@ -3,6 +3,7 @@
 // call initialises the layer on first use. Positions are 1-based.
 #pragma once
 #include <stdint.h>
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 
 struct ScreenInfo {
@@ -19,6 +20,14 @@ static_assert(sizeof(ScreenInfo) == 11, "ScreenInfo is eleven bytes");
 int16_t vid_cols();
 int16_t vid_rows();
 FarPtr vid_ptr();
+// Start of the active page's text into *page: the mode's video segment, with
+// the BIOS page start as the offset (vid_ptr holds the same address folded
+// into the segment). Inline and stored through a pointer, as that takes the
+// least code in the DOS build.
+inline void get_active_page_start(FarPtr* page) {
+    page->seg = text_segment(peek8(BDA_SEG, BDA_VIDEO_MODE));
+    page->off = peek16(BDA_SEG, BDA_PAGE_OFFSET);
+}
 void scr_putc(int16_t ch);
 void scr_puts(const char* s);
 // Formats into a 400-byte buffer (longer text is cut) and writes it.

@@ -1,5 +1,6 @@
 #include "menu/core/launcher.h"
 
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/system.h"
 #include "rt/text.h"
@@ -21,8 +22,8 @@ void launcher_reset() {
 }
 
 void handshake() {
-    launcher_block.off = peek16(0x40, 0xF0);
-    launcher_block.seg = peek16(0x40, 0xF2);
+    launcher_block.off = peek16(BDA_SEG, BDA_INTER_APP);
+    launcher_block.seg = peek16(BDA_SEG, BDA_INTER_APP + 2);
     far_read(launcher_block, &comm, sizeof comm);
     if (rt_memcmp(comm.signature, comm_signature, sizeof comm.signature) != 0) {
         clr_window();

@@ -4,6 +4,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/edit/settings.h"
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
@@ -30,7 +31,9 @@ void colours_reset() {
 }
 
 // The BIOS equipment word reports an 80-column monochrome start-up display.
-static bool mono_display() { return (peek16(0x40, 0x10) & 0x30) == 0x30; }
+static bool mono_display() {
+    return (peek16(BDA_SEG, BDA_EQUIPMENT) & EQUIPMENT_DISPLAY_BITS) == EQUIPMENT_MONO_80;
+}
 
 void init_screen() {
     int16_t mode = (int16_t)(get_vid_mode() & 0xFF);

@@ -1,5 +1,6 @@
 // Keyboard (int 16h), the DOS idle call (int 28h), memory size (int 12h), the
 // delay (int 15h) and the I/O ports.
+#include "pc/bios_data.h"
 #include "pc/pc.h"
 
 bool bios_key_ready() {
@@ -34,9 +35,9 @@ void pc_delay_ms(uint16_t ms) {
     if (!failed) return;
     // No wait service in this BIOS: count timer ticks (55 ms each) instead.
     uint16_t ticks = (uint16_t)((ms + 54) / 55);
-    uint16_t last = peek16(0x40, 0x6C);
+    uint16_t last = peek16(BDA_SEG, BDA_TICKS);
     while (ticks) {
-        uint16_t now = peek16(0x40, 0x6C);
+        uint16_t now = peek16(BDA_SEG, BDA_TICKS);
         if (now != last) {
             last = now;
             ticks--;

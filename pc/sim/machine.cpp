@@ -81,9 +81,10 @@ SimPc::SimPc(const SimOptions& o)
     : options(usable(o)), mem(0x100000, 0), state(new State) {
     // Equipment word: a diskette drive, and the start-up display in bits 4-5
     // (11b monochrome, 10b 80-column colour, 01b 40-column colour).
-    uint16_t display = options.adapter == Adapter::mono || options.mode == 7 ? 0x30
-                       : (options.mode == 0 || options.mode == 1)            ? 0x10
-                                                                             : 0x20;
+    uint16_t display = options.adapter == Adapter::mono || options.mode == 7
+                           ? EQUIPMENT_MONO_80
+                       : (options.mode == 0 || options.mode == 1) ? EQUIPMENT_COLOUR_40
+                                                                  : EQUIPMENT_COLOUR_80;
     set_bda16(*this, BDA_EQUIPMENT, (uint16_t)(0x0001 | display));
     set_bda16(*this, BDA_MEMORY_KB, 640);
     sim_clock_power_on(*this);

@@ -69,11 +69,11 @@ uint8_t SimPc::char_at(int x, int y) const { return mem[cell_linear(*this, x, y)
 uint8_t SimPc::attr_at(int x, int y) const { return mem[cell_linear(*this, x, y) + 1]; }
 
 int SimPc::cursor_x() const {
-    return (bda16(*this, BDA_CURSOR_POS + 2 * bda8(*this, BDA_ACTIVE_PAGE)) & 0xFF) + 1;
+    return (bda16(*this, bda_cursor_pos(bda8(*this, BDA_ACTIVE_PAGE))) & 0xFF) + 1;
 }
 
 int SimPc::cursor_y() const {
-    return (bda16(*this, BDA_CURSOR_POS + 2 * bda8(*this, BDA_ACTIVE_PAGE)) >> 8) + 1;
+    return (bda16(*this, bda_cursor_pos(bda8(*this, BDA_ACTIVE_PAGE))) >> 8) + 1;
 }
 
 void SimPc::snap(const std::string& name) {

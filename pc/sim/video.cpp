@@ -28,8 +28,6 @@ uint16_t text_page_size(uint16_t cols, uint16_t rows) {
     return (uint16_t)((cols * rows * 2 + 0xFF) & ~0xFF);
 }
 
-uint16_t video_segment(uint8_t mode) { return mode == 7 ? 0xB000 : 0xB800; }
-
 // Bytes of text memory the adapter has at its segment.
 uint32_t text_memory(const SimPc& pc) {
     switch (pc.options.adapter) {
@@ -39,7 +37,7 @@ uint32_t text_memory(const SimPc& pc) {
     }
 }
 
-int crtc_bank(uint16_t port) { return (port & 0xFFF0) == 0x3B0 ? 1 : 0; }
+int crtc_bank(uint16_t port) { return (port & 0xFFF0) == (CRTC_INDEX_MONO & 0xFFF0) ? 1 : 0; }
 
 uint8_t* crtc_regs(SimPc& pc) {
     return pc.state->crtc[crtc_bank(bda16(pc, BDA_CRTC_PORT))];
@@ -60,13 +58,13 @@ int page_count(const SimPc& pc) {
 }
 
 uint32_t page_linear(const SimPc& pc, uint8_t page) {
-    return video_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u +
+    return text_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u +
            (uint32_t)page * bda16(pc, BDA_PAGE_SIZE);
 }
 
 void set_crtc_cursor(SimPc& pc) {
     uint8_t page = bda8(pc, BDA_ACTIVE_PAGE);
-    uint16_t pos = bda16(pc, BDA_CURSOR_POS + 2 * page);
+    uint16_t pos = bda16(pc, bda_cursor_pos(page));
     uint16_t at = (uint16_t)(bda16(pc, BDA_PAGE_OFFSET) / 2 + (pos >> 8) * bda16(pc, BDA_COLUMNS) +
                              (pos & 0xFF));
     uint8_t* regs = crtc_regs(pc);
@@ -133,10 +131,10 @@ void set_mode(SimPc& pc, uint8_t al) {
                                                : 0x4000;
     set_bda16(pc, BDA_PAGE_SIZE, page_size);
     set_bda16(pc, BDA_PAGE_OFFSET, 0);
-    for (int page = 0; page < 8; page++) set_bda16(pc, BDA_CURSOR_POS + 2 * page, 0);
+    for (int page = 0; page < 8; page++) set_bda16(pc, bda_cursor_pos(page), 0);
     set_bda16(pc, BDA_CURSOR_SHAPE, mode == 7 ? 0x0B0C : 0x0607);
     set_bda8(pc, BDA_ACTIVE_PAGE, 0);
-    set_bda16(pc, BDA_CRTC_PORT, mode == 7 ? 0x3B4 : 0x3D4);
+    set_bda16(pc, BDA_CRTC_PORT, mode == 7 ? CRTC_INDEX_MONO : CRTC_INDEX_COLOUR);
     static const uint8_t mode_control[8] = {0x2C, 0x28, 0x2D, 0x29, 0x2A, 0x2E, 0x1E, 0x29};
     set_bda8(pc, BDA_MODE_CONTROL, mode < 8 ? mode_control[mode] : 0);
     set_bda8(pc, BDA_PALETTE, mode == 6 ? 0x3F : 0x30);
@@ -159,7 +157,7 @@ void set_mode(SimPc& pc, uint8_t al) {
 
     if (keep_memory) return;
     if (is_text_mode(mode)) {
-        uint32_t base = video_segment(mode) * 16u;
+        uint32_t base = text_segment(mode) * 16u;
         for (uint32_t i = 0; i < text_memory(pc); i += 2) {
             pc.mem[base + i] = ' ';
             pc.mem[base + i + 1] = 0x07;
@@ -167,7 +165,7 @@ void set_mode(SimPc& pc, uint8_t al) {
     } else if (mode == 0x13) {
         std::memset(&pc.mem[0xA0000], 0, 0x10000);
     } else {
-        std::memset(&pc.mem[0xB8000], 0, 0x4000);
+        std::memset(&pc.mem[COLOUR_TEXT_SEG * 16u], 0, 0x4000);
     }
 }
 
@@ -191,7 +189,7 @@ bool sim_has_ega(const SimPc& pc) {
 }
 
 uint32_t sim_active_page_linear(const SimPc& pc) {
-    return video_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u + bda16(pc, BDA_PAGE_OFFSET);
+    return text_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u + bda16(pc, BDA_PAGE_OFFSET);
 }
 
 void sim_video_power_on(SimPc& pc) {
@@ -220,7 +218,7 @@ void bios_set_cursor_shape(uint8_t start, uint8_t end) {
 void bios_set_cursor_pos(uint8_t page, uint8_t row, uint8_t col) {
     SimPc& pc = sim_pc();
     if (page > 7) return;
-    set_bda16(pc, BDA_CURSOR_POS + 2 * page, (uint16_t)(row << 8 | col));
+    set_bda16(pc, bda_cursor_pos(page), (uint16_t)(row << 8 | col));
     if (page == bda8(pc, BDA_ACTIVE_PAGE)) set_crtc_cursor(pc);
 }
 
@@ -253,7 +251,7 @@ void bios_scroll_down(uint8_t lines, uint8_t attr, uint8_t top, uint8_t left, ui
 uint16_t bios_read_char_attr(uint8_t page) {
     SimPc& pc = sim_pc();
     if (page > 7) page = bda8(pc, BDA_ACTIVE_PAGE);
-    uint16_t pos = bda16(pc, BDA_CURSOR_POS + 2 * page);
+    uint16_t pos = bda16(pc, bda_cursor_pos(page));
     uint32_t at = page_linear(pc, page) + ((pos >> 8) * bda16(pc, BDA_COLUMNS) + (pos & 0xFF)) * 2u;
     at = sim_linear((uint16_t)(at >> 4), (uint16_t)(at & 0xF), 2);
     return mem16(pc, at);
@@ -269,7 +267,7 @@ void bios_teletype(uint8_t ch, uint8_t page) {
     }
     if (!is_text_mode(bda8(pc, BDA_VIDEO_MODE))) return;
     int cols = bda16(pc, BDA_COLUMNS), rows = screen_rows(pc);
-    uint16_t pos = bda16(pc, BDA_CURSOR_POS + 2 * page);
+    uint16_t pos = bda16(pc, bda_cursor_pos(page));
     int row = pos >> 8, col = pos & 0xFF;
     uint32_t base = page_linear(pc, page);
     switch (ch) {
@@ -302,15 +300,15 @@ uint8_t bios_ega_info() { return sim_has_ega(sim_pc()) ? 0x03 : 0x10; }
 uint8_t port_in(uint16_t port) {
     SimPc& pc = sim_pc();
     switch (port) {
-    case 0x3D4:
-    case 0x3B4: return pc.state->crtc_index[crtc_bank(port)];
-    case 0x3D5:
-    case 0x3B5: {
+    case CRTC_INDEX_COLOUR:
+    case CRTC_INDEX_MONO: return pc.state->crtc_index[crtc_bank(port)];
+    case CRTC_DATA_COLOUR:
+    case CRTC_DATA_MONO: {
         int bank = crtc_bank(port);
         return pc.state->crtc[bank][pc.state->crtc_index[bank]];
     }
-    case 0x3DA:
-    case 0x3BA:
+    case CRT_STATUS_COLOUR:
+    case CRT_STATUS_MONO:
         // Bits 0 and 3 (retrace) change with every read, so a wait for either
         // edge ends.
         pc.state->status_toggle ^= 1;
@@ -322,10 +320,10 @@ uint8_t port_in(uint16_t port) {
 void port_out(uint16_t port, uint8_t value) {
     SimPc& pc = sim_pc();
     switch (port) {
-    case 0x3D4:
-    case 0x3B4: pc.state->crtc_index[crtc_bank(port)] = value; break;
-    case 0x3D5:
-    case 0x3B5: {
+    case CRTC_INDEX_COLOUR:
+    case CRTC_INDEX_MONO: pc.state->crtc_index[crtc_bank(port)] = value; break;
+    case CRTC_DATA_COLOUR:
+    case CRTC_DATA_MONO: {
         int bank = crtc_bank(port);
         pc.state->crtc[bank][pc.state->crtc_index[bank]] = value;
         break;

@@ -33,6 +33,34 @@ TEST_F(UtilsTest, DirectInitFollowsModeAndPage) {
     EXPECT_EQ('M', pc->char_at(3, 2));
 }
 
+// put_cell and the video layer's own output reach the same active page,
+// whatever the adapter, the rows and the page.
+TEST_F(UtilsTest, DirectAddressIsTheVideoLayersPage) {
+    struct Case {
+        int mode;
+        Adapter adapter;
+        int rows;
+        uint8_t page;
+    } cases[] = {{3, Adapter::vga, 25, 7},
+                 {3, Adapter::vga, 50, 3},
+                 {3, Adapter::cga, 25, 3},
+                 {7, Adapter::mono, 25, 0}};
+    auto linear = [](FarPtr p) { return p.seg * 16u + p.off; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.rows << " rows, page "
+                                        << int(c.page));
+        start_mode(c.mode, c.adapter, c.rows);
+        bios_select_page(c.page);
+        video_reset();
+        EXPECT_EQ(linear(vid_ptr()), linear(direct_init()));
+        put_cell(1, 1, 'D', 0x07);
+        goto_xy(2, 1);
+        scr_puts("V");
+        EXPECT_EQ('D', pc->char_at(1, 1));
+        EXPECT_EQ('V', pc->char_at(2, 1));
+    }
+}
+
 TEST_F(UtilsTest, DrawBoxDrawsTheOutlineOnly) {
     set_attr(0x07);
     clr_window();
