@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "host/common/launcher_block.h"
+#include "host/common/version.h"
 #include "host/terminal/child_process.h"
 #include "host/terminal/front_end.h"
 #include "host/terminal/launch_request.h"
@@ -51,8 +52,12 @@ int main(int argc, char** argv) {
     VakoOptions options;
     std::string error;
     if (!parse_vako_options(argc, argv, &options, &error)) {
-        std::fprintf(stderr, "vako: %s\n\n%s", error.c_str(), vako_usage);
+        std::fprintf(stderr, "vako: %s (see vako --help)\n", error.c_str());
         return 2;
+    }
+    if (options.version) {
+        std::puts("vako " VAKO_VERSION);
+        return 0;
     }
     if (options.help) {
         std::fputs(vako_usage, stdout);

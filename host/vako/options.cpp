@@ -14,6 +14,7 @@ const char vako_usage[] =
     "                 ~/.local/share/vako; made when missing)\n"
     "  --drive X=DIR  DOS drive X: is the folder DIR (C: is / unless given)\n"
     "  --help         this text\n"
+    "  --version      the name and version\n"
     "\n"
     "An item's command runs through /bin/sh -c in the item's drive and\n"
     "directory (backslashes become slashes; names that differ only in case are\n"
@@ -53,6 +54,10 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
             options->help = true;
+            continue;
+        }
+        if (arg == "--version") {
+            options->version = true;
             continue;
         }
         std::string value;

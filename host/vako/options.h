@@ -8,6 +8,7 @@ struct VakoOptions {
     std::string data_dir;  // menu files and vako.cfg
     DriveMap drives;
     bool help = false;
+    bool version = false;
 };
 
 extern const char vako_usage[];

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "config/vakoinst.h"
+#include "host/common/version.h"
 #include "host/terminal/front_end.h"
 #include "host/terminal/session.h"
 #include "pc/sim/sim.h"
@@ -19,7 +20,8 @@ const char usage[] =
     "writes into the VAKO.COM of the current directory where VAKOMAIN.EXE and\n"
     "COMMAND.COM lie. The current directory must hold VAKO.COM and VAKOMAIN.EXE.\n"
     "\n"
-    "  --help   this text\n"
+    "  --help      this text\n"
+    "  --version   the name and version\n"
     "\n"
     "Exit status: 0 when the program ran (also after Esc or an error it\n"
     "reported), 1 when standard input or output is no terminal, 2 for a bad\n"
@@ -33,7 +35,11 @@ int main(int argc, char** argv) {
             std::fputs(usage, stdout);
             return 0;
         }
-        std::fprintf(stderr, "vakoinst: unknown option %s\n\n%s", argv[i], usage);
+        if (!strcmp(argv[i], "--version")) {
+            std::puts("vakoinst " VAKO_VERSION);
+            return 0;
+        }
+        std::fprintf(stderr, "vakoinst: unknown option %s (see vakoinst --help)\n", argv[i]);
         return 2;
     }
     std::string error;

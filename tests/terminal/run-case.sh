@@ -236,6 +236,25 @@ no_terminal)
     grep -qF 'must be a terminal' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
     ;;
 
+options)
+    # --version prints the name and version; a bad option is one line on
+    # standard error that names it, and exit status 2.
+    for tool in "$vako" "$(dirname "$vako")/vakoinst"; do
+        name=$(basename "$tool")
+        "$tool" --version > "$tmp/out" || fail "$name --version failed"
+        grep -qxE "$name [0-9]+\.[0-9]+\.[0-9]+" "$tmp/out" || fail "$name --version: $(cat "$tmp/out")"
+        set +e
+        "$tool" --frobnicate > "$tmp/out" 2> "$tmp/err"
+        status=$?
+        set -e
+        [ $status -eq 2 ] || fail "$name: bad option gave exit status $status"
+        [ ! -s "$tmp/out" ] || fail "$name: bad option wrote to standard output"
+        [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "$name: bad option message is not one line: $(cat "$tmp/err")"
+        grep -qF -- '--frobnicate' "$tmp/err" && grep -qF -- '--help' "$tmp/err" ||
+            fail "$name: bad option message: $(cat "$tmp/err")"
+    done
+    ;;
+
 *)
     echo "unknown case $case_name" >&2
     exit 2
