@@ -167,11 +167,14 @@ std::string format_cap(const std::string& cap, int a, int b) {
 
 bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error) {
     int status = 0;
+    // Read again (tests do): the terminal read before is let go.
+    TERMINAL* before = cur_term;
     if (setupterm(nullptr, fd, &status) != OK) {
         const char* term = getenv("TERM");
         *error = std::string("no terminfo entry for TERM=") + (term ? term : "(unset)");
         return false;
     }
+    if (before && before != cur_term) del_curterm(before);
     TermCaps c;
     // Parameterised strings keep their padding until they are formatted.
     c.cup = str_cap("cup");
