@@ -293,6 +293,11 @@ terminals)
         bar=$(sed -n 8p "$tmp/pane.esc" | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\n')
         plain=$(sed -n 10p "$tmp/pane.esc" | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\n')
         [ "$bar" != "$plain" ] || fail "$row: the bar looks like the other items"
+        # Without colour not one colour is set, only bright, underline, reverse.
+        if [ $adapter = mono ] &&
+            grep -qE "$(printf '\033')\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m" "$tmp/pane.esc"; then
+            fail "$row: colours on a screen without colour"
+        fi
         send M-x
         [ "$(wait_status)" = "status=0" ] || fail "$row: exit $(cat "$tmp/status")"
         type_text 'clear'
