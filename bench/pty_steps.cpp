@@ -32,10 +32,10 @@ bool parse_steps(const std::string& text, std::vector<PtyStep>* steps, std::stri
         if (verb == "start" || verb == "wait") {
             step.kind = verb == "start" ? PtyStep::start : PtyStep::wait;
             good = arg.empty();
-        } else if (verb == "quiet" || verb == "key") {
-            step.kind = verb == "quiet" ? PtyStep::quiet : PtyStep::key;
+        } else if (verb == "quiet" || verb == "key" || verb == "memory") {
+            step.kind = verb == "quiet" ? PtyStep::quiet : verb == "key" ? PtyStep::key : PtyStep::memory;
             step.name = arg;
-            good = !arg.empty() && extra.empty() && (verb == "quiet" || key_bytes(arg, false, nullptr));
+            good = !arg.empty() && extra.empty() && (verb != "key" || key_bytes(arg, false, nullptr));
         } else if (verb == "align" || verb == "sleep") {
             step.kind = verb == "align" ? PtyStep::align : PtyStep::sleep;
             good = number(arg, &step.number) && extra.empty() && (verb == "sleep" || step.number < 1000);

@@ -5,8 +5,8 @@
 #include <vector>
 
 struct PtyStep {
-    enum Kind { align, start, quiet, key, sleep, idle, wait } kind;
-    std::string name;  // quiet and idle: the result's name; key: the key
+    enum Kind { align, start, quiet, key, sleep, idle, memory, wait } kind;
+    std::string name;  // quiet, idle and memory: the result's name; key: the key
     long number = 0;   // align: ms into the second; sleep: ms; idle: seconds
 };
 

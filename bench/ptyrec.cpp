@@ -17,6 +17,8 @@
 //   idle NAME S  writes "NAME CPU_US WAKEUPS S": the command's CPU time and
 //                voluntary context switches (each one a sleep that a wake-up
 //                ends) over S seconds, all its threads
+//   memory NAME  writes "NAME PSS_KB PRIVATE_KB": the command's proportional
+//                set size and its private memory, from /proc/PID/smaps_rollup
 //   wait         wait for the command to end (10 s, then SIGKILL); writes
 //                "exit STATUS MAXRSS_KB" (peak resident memory from wait4)
 // Results go to FILE (standard error without --out). Exit status 0 when every
@@ -207,6 +209,21 @@ struct Recorder {
         return true;
     }
 
+    bool memory(const std::string& name) {
+        std::ifstream rollup("/proc/" + std::to_string(child) + "/smaps_rollup");
+        std::string line;
+        long pss = -1, private_kb = 0;
+        while (std::getline(rollup, line)) {
+            long kb = std::atol(line.c_str() + line.find(':') + 1);
+            if (line.compare(0, 4, "Pss:") == 0) pss = kb;
+            if (line.compare(0, 14, "Private_Clean:") == 0 || line.compare(0, 14, "Private_Dirty:") == 0)
+                private_kb += kb;
+        }
+        if (pss < 0) return false;
+        std::fprintf(out, "%s %ld %ld\n", name.c_str(), pss, private_kb);
+        return true;
+    }
+
     bool wait_end() {
         int64_t give_up = now_us() + 10 * 1000000LL;
         while (!child_done && now_us() < give_up) pump(20);
@@ -304,6 +321,7 @@ int main(int argc, char** argv) {
             else usleep((useconds_t)s.number * 1000);
             break;
         case PtyStep::idle: good = started && rec.idle(s.name, s.number); break;
+        case PtyStep::memory: good = started && !rec.child_done && rec.memory(s.name); break;
         case PtyStep::wait: good = started && rec.wait_end(); break;
         }
         if (!good) {

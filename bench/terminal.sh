@@ -3,6 +3,8 @@
 # one tmux pane of 80 x 25, each run under ptyrec, which times and counts what
 # the program sends and plays the keys as the terminal would. The runs of the
 # three programs take turns, so that a slow moment of the machine hits all.
+# The frames are measured twice: with the pane's own TERM (tmux-256color) and
+# with TERM=xterm-256color, as when xterm's settings come along into tmux.
 #   bench/terminal.sh BUILD_DIR WORK_DIR    rows for bench/run on standard output
 # BENCH_RUNS (default 11): runs for each median.
 set -eu
@@ -12,6 +14,7 @@ mkdir -p "$work"
 . "$(dirname "$0")/rows.sh"
 runs=${BENCH_RUNS:-11}
 section="Terminal, tmux 80x25"
+frame_terms="tmux-256color xterm-256color"
 
 rec=$build/bench/ptyrec
 vako=$build/vako
@@ -39,7 +42,7 @@ done
 EOF
 done
 
-# The same locale for all; dialog's Esc wait as short as vako's.
+# The same locale and Esc wait for all.
 env_all="env LC_ALL=C.UTF-8 ESCDELAY=50"
 cmd_vako="$env_all $vako --data $data"
 cmd_dialog="$env_all dialog $peer_args"
@@ -76,7 +79,7 @@ in_pane() {
 pane_flags() { t display -p -t bench "$1"; }
 eval_var() { eval "echo \"\$$1_$2\""; }
 
-frame_steps() { echo "align 100; start; quiet frame; align 100; key down; quiet move; key $1; wait"; }
+frame_steps() { echo "align 100; start; quiet frame; align 100; key down; quiet move; memory mem; key $1; wait"; }
 idle_steps() { echo "align 100; start; quiet frame; align 500; idle idle 10; key $1; wait"; }
 trip_steps() {
   s="align 100; start; quiet frame"
@@ -86,12 +89,15 @@ trip_steps() {
 }
 
 # ---- the runs ---------------------------------------------------------------------
-i=0
-while [ $i -lt "$runs" ]; do
-  for p in $programs; do
-    in_pane "$rec --out $work/$p.frames --steps '$(frame_steps "$(eval_var quit $p)")' -- $(eval_var cmd $p)"
+for ft in $frame_terms; do
+  infocmp "$ft" >/dev/null 2>&1 || continue
+  i=0
+  while [ $i -lt "$runs" ]; do
+    for p in $programs; do
+      in_pane "$rec --out $work/$p.$ft.frames --steps '$(frame_steps "$(eval_var quit $p)")' -- env TERM=$ft $(eval_var cmd $p)"
+    done
+    i=$((i + 1))
   done
-  i=$((i + 1))
 done
 for p in $programs; do
   in_pane "$rec --out $work/$p.idle --steps '$(idle_steps "$(eval_var quit $p)")' -- $(eval_var cmd $p)"
@@ -146,11 +152,6 @@ fi
 field() { [ -f "$1" ] && awk -v k="$2" -v c="$3" '$1 == k { print $c }' "$1"; }
 ms() { awk '{ printf "%.1f\n", $1 / 1000 }'; }
 for p in vako dialog whiptail; do
-  f=$work/$p.frames
-  eval "frame_ms_$p=\$(field $f frame 2 | median | ms)"
-  eval "frame_bytes_$p=\$(field $f frame 3 | median)"
-  eval "move_bytes_$p=\$(field $f move 3 | median)"
-  eval "rss_$p=\$(field $f exit 3 | sort -n | tail -n 1)"
   eval "idle_cpu_$p=\$(field $work/$p.idle idle 2 | ms)"
   eval "wakeups_$p=\$(awk '\$1 == \"idle\" { printf \"%.1f\", \$3 / \$4 }' $work/$p.idle 2>/dev/null)"
   eval "trip_ms_$p=\$(field $work/$p.trips trip 2 | median | ms)"
@@ -165,26 +166,45 @@ value() {  # figure variable, program, unit
 peers() {  # figure variable, unit
   echo "dialog $(value "$1" dialog "$2"), whiptail $(value "$1" whiptail "$2")"
 }
-faster_peer=$(printf '%s\n%s\n' "$frame_ms_dialog" "$frame_ms_whiptail" | grep . | sort -n | head -n 1)
-cmd_frames="in tmux 80x25 TERM=$term: $rec --steps '$(frame_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
-cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (as above)"
+cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
 cmd_trips="in tmux 80x25: $rec --steps 'align 100; start; quiet frame; $runs x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
 cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x / C-c, kill -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
 
-row "$section" "Start to first full frame (median of $runs)" "$(value frame_ms vako " ms")" \
-  "$(peers frame_ms " ms")" "no slower than the faster peer" \
-  "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$cmd_frames"
-row "$section" "Peak resident memory" "$(value rss vako " KB")" "$(peers rss " KB")" \
-  "under dialog's" "$(verdict "$rss_vako" "<" "$rss_dialog")" "$cmd_frames"
+# The figures of the frame runs on one TERM.
+for ft in $frame_terms; do
+  for p in vako dialog whiptail; do
+    f=$work/$p.$ft.frames
+    eval "frame_ms_$p=\$(field $f frame 2 | median | ms)"
+    eval "frame_bytes_$p=\$(field $f frame 3 | median)"
+    eval "move_bytes_$p=\$(field $f move 3 | median)"
+    eval "pss_$p=\$(field $f mem 2 | median)"
+    eval "private_$p=\$(field $f mem 3 | median)"
+    eval "rss_$p=\$(field $f exit 3 | sort -n | tail -n 1)"
+  done
+  s_ft="$section, TERM=$ft"
+  faster_peer=$(printf '%s\n%s\n' "$frame_ms_dialog" "$frame_ms_whiptail" | grep . | sort -n | head -n 1)
+  cmd_frames="in tmux 80x25, TERM=$ft: $rec --steps '$(frame_steps QUIT)' -- env TERM=$ft PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
+  row "$s_ft" "Start to first full frame (median of $runs)" "$(value frame_ms vako " ms")" \
+    "$(peers frame_ms " ms")" "no slower than the faster peer" \
+    "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$cmd_frames"
+  row "$s_ft" "Bytes sent for the first frame (median)" "$(value frame_bytes vako "")" \
+    "$(peers frame_bytes "")" "" "" "$cmd_frames"
+  row "$s_ft" "Bytes sent for one bar move (median)" "$(value move_bytes vako "")" \
+    "$(peers move_bytes "")" "no more than whiptail's" \
+    "$(verdict "$move_bytes_vako" "<=" "$move_bytes_whiptail")" "$cmd_frames"
+  row "$s_ft" "Memory at the menu: PSS (median, smaps_rollup)" "$(value pss vako " KB")" \
+    "$(peers pss " KB")" "no more than dialog's" "$(verdict "$pss_vako" "<=" "$pss_dialog")" "$cmd_frames"
+  row "$s_ft" "Memory at the menu: private (median, smaps_rollup)" "$(value private vako " KB")" \
+    "$(peers private " KB")" "" "" "$cmd_frames"
+  row "$s_ft" "Peak resident memory (wait4)" "$(value rss vako " KB")" "$(peers rss " KB")" \
+    "" "" "$cmd_frames"
+done
+
+section="$section, TERM=$term"
 row "$section" "CPU used while idle 10 s at the menu" "$(value idle_cpu vako " ms")" \
   "$(peers idle_cpu " ms")" "" "" "$cmd_idle"
 row "$section" "Wake-ups a second while idle" "$(value wakeups vako "")" "$(peers wakeups "")" \
   "exactly 1" "$(verdict "$wakeups_vako" "==" 1.0)" "$cmd_idle"
-row "$section" "Bytes sent for the first frame (median)" "$(value frame_bytes vako "")" \
-  "$(peers frame_bytes "")" "" "" "$cmd_frames"
-row "$section" "Bytes sent for one bar move (median)" "$(value move_bytes vako "")" \
-  "$(peers move_bytes "")" "no more than whiptail's" \
-  "$(verdict "$move_bytes_vako" "<=" "$move_bytes_whiptail")" "$cmd_frames"
 row "$section" "Round trip: item running true until the menu is back (median of $runs)" \
   "$(value trip_ms vako " ms")" "$(peers trip_ms " ms") (shell loops)" "within 7 ms" \
   "$(verdict "$trip_ms_vako" "<=" 7)" "$cmd_trips"

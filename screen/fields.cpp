@@ -13,6 +13,7 @@ namespace {
 enum : uint16_t { WORK_SIZE = 256 };
 
 int16_t shift_tab_as_up = 1;
+int16_t editing_text = 0;
 
 // Tab always, and Shift+Tab where that translation is on, become Down and Up.
 int16_t translate(int16_t key) {
@@ -63,6 +64,8 @@ int16_t edit_line(char* text, int16_t width, int16_t first_attr, int16_t edit_at
 
     int16_t was_shown = cursor_shown();
     cursor_on();
+    int16_t was_editing = editing_text;
+    editing_text = 1;
     int16_t attr = first_attr;
     bool first_key = true;
     int16_t key;
@@ -112,6 +115,7 @@ int16_t edit_line(char* text, int16_t width, int16_t first_attr, int16_t edit_at
         // combinations, Ctrl-Break's 0) are ignored.
         if (pos >= width) pos = (int16_t)(width - 1);
     }
+    editing_text = was_editing;
     remove_trailing_blanks(work);
     if (key != KEY_ESC) rt_memcpy(text, work, (uint16_t)(rt_strlen(work) + 1));
     if (!was_shown) cursor_off();
@@ -153,6 +157,11 @@ void set_shift_tab_as_up(int16_t on) {
     shift_tab_as_up = on;
 }
 
+int16_t text_field_waiting() {
+    return editing_text;
+}
+
 void fields_reset() {
     shift_tab_as_up = 1;
+    editing_text = 0;
 }

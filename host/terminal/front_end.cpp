@@ -3,8 +3,9 @@
 #include <cstdio>
 #include <vector>
 
-#include "host/terminal/glyphs.h"
 #include "host/terminal/sim_frame.h"
+#include "pc/sim/key_names.h"
+#include "screen/fields.h"
 #include "texts/texts.h"
 
 namespace {
@@ -15,6 +16,8 @@ const uint64_t kAheadSlackMs = 5;
 // Passes the program gets without sleeping after it changed the picture (its
 // idle hook may still be drawing, e.g. the clock right after the menu).
 const int kQuickReturns = 2;
+// No field is longer: the rest of a longer paste would only be cut off.
+const size_t kPasteLimit = 255;
 
 }  // namespace
 
@@ -40,7 +43,7 @@ void FrontEnd::catch_up_clock() {
 void FrontEnd::update_restore() {
     std::string r;
     if (raw_) {
-        r = caps_.sgr0 + caps_.cnorm + caps_.rmkx;
+        r = caps_.sgr0 + caps_.rmacs + caps_.cnorm + caps_.rmkx + caps_.paste_off;
         if (cursor_style_used_) r += caps_.cursor_style_reset;
         if (mode_ == Mode::alternate) r += caps_.rmcup;
     }
@@ -72,9 +75,10 @@ void FrontEnd::show_too_small(int rows, int cols, const Frame& f, std::string* o
     char text[200];
     snprintf(text, sizeof text, txt_term_too_small, cols, rows, f.cols, f.rows);
     out->append(caps_.sgr0);
+    out->append(caps_.rmacs);
     out->append(caps_.clear);
     out->append(caps_.civis);
-    for (const char* p = text; *p; ++p) out->append(cp865_utf8(uint8_t(*p)));
+    for (const char* p = text; *p; ++p) out->append(renderer_.glyphs().plain[uint8_t(*p)]);
     // Whatever the terminal shows now, the next picture starts from scratch.
     renderer_.forget();
 }
@@ -137,13 +141,14 @@ void FrontEnd::key_wait(bool block) {
         std::string bytes;
         TermEvent event = io_->wait(timeout, &bytes);
         uint64_t t = io_->now_ms();
-        std::vector<uint16_t> keys;
-        decoder_.feed(bytes, int(t - last_feed_), &keys);
+        std::vector<InputEvent> events;
+        decoder_.feed(bytes, int(t - last_feed_), &events);
         last_feed_ = t;
         catch_up_clock();
         if (event == TermEvent::resumed) {
             // The terminal was given back while we were stopped.
-            io_->write(caps_.smkx + (mode_ == Mode::alternate ? caps_.smcup : std::string()));
+            io_->write(caps_.smkx + caps_.paste_on +
+                       (mode_ == Mode::alternate ? caps_.smcup : std::string()));
             renderer_.forget();
         }
         if (event == TermEvent::resized || event == TermEvent::resumed) {
@@ -156,12 +161,8 @@ void FrontEnd::key_wait(bool block) {
             too_small_ = false;
             present();
         }
-        if (too_small_) keys.clear();  // nobody can see what they would do
-        if (!keys.empty()) {
-            // The PC keeps what its ring cannot hold until there is room.
-            for (uint16_t key : keys) pc_->push_key(key);
-            return;
-        }
+        if (too_small_) events.clear();  // nobody can see what they would do
+        if (push_events(events)) return;
         if (!block && event == TermEvent::timeout && wall_virtual_ms() + 1 >= target) {
             // Poll timeouts are whole milliseconds: land exactly on the turn.
             if (pc_->now_ms < target) pc_->advance_ms(target - pc_->now_ms);
@@ -170,8 +171,27 @@ void FrontEnd::key_wait(bool block) {
     }
 }
 
+bool FrontEnd::push_events(const std::vector<InputEvent>& events) {
+    // A paste types into a text field only: on the menu screen or in a
+    // yes/no field its letters would run items or answer for the user.
+    bool typing = text_field_waiting() != 0;
+    bool pushed = false;
+    size_t pasted = 0;
+    for (const InputEvent& e : events) {
+        if (e.kind == InputKind::key) {
+            pasted = 0;
+        } else if (!typing || ++pasted > kPasteLimit) {
+            continue;
+        }
+        // The PC keeps what its ring cannot hold until there is room.
+        pc_->push_key(e.kind == InputKind::key ? e.word : sim_key_for_char(uint8_t(e.word)));
+        pushed = true;
+    }
+    return pushed;
+}
+
 void FrontEnd::hand_back() {
-    std::string out = caps_.sgr0;
+    std::string out = caps_.sgr0 + caps_.rmacs;
     if (mode_ == Mode::alternate) out += caps_.rmcup;
     if (overlay_drawn_ && term_rows_ > 0) {
         // Below what the overlay drew on the bottom row.
@@ -181,19 +201,20 @@ void FrontEnd::hand_back() {
     out += caps_.cnorm;
     if (cursor_style_used_) out += caps_.cursor_style_reset;
     out += caps_.rmkx;
+    out += caps_.paste_off;
     io_->write(out);
     io_->set_raw(false);
     raw_ = false;
     mode_ = Mode::overlay;
     update_restore();
-    std::string text = frame_as_lines(frame_of(*pc_));
+    std::string text = frame_as_lines(frame_of(*pc_), renderer_.glyphs());
     if (!text.empty()) io_->write(text);
 }
 
 void FrontEnd::take_back() {
     io_->set_raw(true);
     raw_ = true;
-    io_->write(caps_.smkx);
+    io_->write(caps_.smkx + caps_.paste_on);
     base_ = frame_of(*pc_);
     mode_ = Mode::overlay;
     renderer_.assume(base_);

@@ -10,6 +10,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/terminal/key_decoder.h"
 #include "host/terminal/renderer.h"
@@ -45,6 +46,8 @@ private:
     enum class Mode { overlay, alternate };
 
     void present();
+    // Hands the events to the PC's keyboard; false when none was for it.
+    bool push_events(const std::vector<InputEvent>& events);
     void show_too_small(int rows, int cols, const Frame& f, std::string* out);
     bool overlay_holds(const Frame& f) const;
     void enter_alternate(std::string* out);

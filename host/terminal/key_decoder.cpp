@@ -1,11 +1,19 @@
 #include "host/terminal/key_decoder.h"
 
+#include <cstdlib>
+
 #include "pc/sim/cp865.h"
 #include "pc/sim/key_names.h"
 
 namespace {
 
 const char kEsc = '\033';
+const char kPasteStart[] = "\033[200~";
+const char kPasteEnd[] = "\033[201~";
+const size_t kPasteMarkLength = 6;
+// Long enough for the pieces of a key to cross a slow link together.
+const int kDefaultEscDelayMs = 200;
+const int kLongestEscDelayMs = 10000;
 
 bool starts_with(const std::string& s, const std::string& prefix) {
     return s.compare(0, prefix.size(), prefix) == 0;
@@ -33,31 +41,127 @@ int control_sequence_length(const std::string& s) {
     return 0;
 }
 
+// Whether bytes can go on from the given start of a sequence.
+bool continues(const std::string& given, const std::string& bytes) {
+    unsigned char c = bytes[0];
+    if (given.size() == 1) return c == '[' || c == 'O';
+    if (given[1] == 'O') return c >= 0x40 && c <= 0x7E;
+    return c >= 0x20 && c <= 0x7E;
+}
+
+// The UTF-8 character at the front of s as a code page 865 code: *length is
+// its length (0: incomplete), the code -1 when the bytes are no character the
+// code page has.
+int take_utf8(const std::string& s, size_t* length) {
+    size_t len = utf8_length(uint8_t(s[0]));
+    if (len == 0) {
+        *length = 1;
+        return -1;
+    }
+    if (s.size() < len) {
+        *length = 0;
+        return -1;
+    }
+    size_t pos = 0;
+    uint32_t cp = 0;
+    std::string one = s.substr(0, len);
+    if (!utf8_next(one, &pos, &cp) || pos != len) {
+        *length = 1;
+        return -1;
+    }
+    *length = len;
+    return cp865_from_unicode(cp);
+}
+
 }  // namespace
+
+int esc_delay_from_env() {
+    const char* text = getenv("ESCDELAY");
+    if (!text || !*text) return kDefaultEscDelayMs;
+    char* end = nullptr;
+    long ms = strtol(text, &end, 10);
+    if (*end || ms < 0) return kDefaultEscDelayMs;
+    return ms > kLongestEscDelayMs ? kLongestEscDelayMs : int(ms);
+}
 
 KeyDecoder::KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms)
     : sequences_(std::move(sequences)), timeout_ms_(esc_timeout_ms) {}
 
 int KeyDecoder::wait_left_ms() const {
-    if (pending_.empty()) return -1;
+    // A paste's end always comes: nothing to decide by time.
+    if (pending_.empty() || in_paste_) return -1;
     return pending_age_ms_ >= timeout_ms_ ? 0 : timeout_ms_ - pending_age_ms_;
 }
 
-void KeyDecoder::feed(const std::string& bytes, int elapsed_ms, std::vector<uint16_t>* keys) {
+void KeyDecoder::feed(const std::string& bytes, int elapsed_ms, std::vector<InputEvent>* events) {
     if (!pending_.empty()) {
         pending_age_ms_ += elapsed_ms;
-        // Nothing came in time to complete what was held back.
-        if (pending_age_ms_ >= timeout_ms_) decode(true, keys);
+        // Nothing came in time to complete what was held back (a paste's
+        // end mark is waited for however long it takes).
+        if (pending_age_ms_ >= timeout_ms_ && !in_paste_) decode(true, events);
     }
     if (bytes.empty()) return;
+    if (!given_.empty() && pending_.empty() && !in_paste_ && continues(given_, bytes)) {
+        pending_ = given_;
+        ghost_ = given_.size();
+    }
+    given_.clear();
     pending_ += bytes;
     pending_age_ms_ = 0;
-    decode(false, keys);
+    decode(false, events);
+}
+
+// A key of length bytes at the front of pending_; one that only completes a
+// sequence whose Esc was already given is dropped.
+void KeyDecoder::give_key(uint16_t word, size_t length, std::vector<InputEvent>* events) {
+    if (ghost_ == 0) events->push_back({InputKind::key, word});
+    pending_.erase(0, length);
+    ghost_ = 0;
+}
+
+// Characters of a paste up to its end mark; false when the rest must wait.
+bool KeyDecoder::decode_paste(bool final, std::vector<InputEvent>* events) {
+    while (!pending_.empty()) {
+        if (starts_with(pending_, kPasteEnd)) {
+            pending_.erase(0, kPasteMarkLength);
+            in_paste_ = false;
+            return true;
+        }
+        // Part of the end mark, or of a character, may still be on its way.
+        if (!final && pending_.size() < kPasteMarkLength && starts_with(kPasteEnd, pending_))
+            return false;
+        size_t len = 1;
+        int code = -1;
+        uint8_t c = uint8_t(pending_[0]);
+        if (c >= 0x80) {
+            code = take_utf8(pending_, &len);
+            if (len == 0) {
+                if (!final) return false;
+                len = 1;
+            }
+        } else {
+            code = c;
+        }
+        // Line ends, tabs and other control characters of a paste are dropped:
+        // a paste only ever types characters.
+        if (code >= 0x20 && code != 0x7F) events->push_back({InputKind::pasted, uint16_t(code)});
+        pending_.erase(0, len);
+    }
+    return false;
 }
 
 // final: no more bytes are coming for what is held back, so decide it now.
-void KeyDecoder::decode(bool final, std::vector<uint16_t>* keys) {
+void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
     while (!pending_.empty()) {
+        if (in_paste_) {
+            if (!decode_paste(final, events)) return;
+            continue;
+        }
+        if (ghost_ == 0 && starts_with(pending_, kPasteStart)) {
+            pending_.erase(0, kPasteMarkLength);
+            in_paste_ = true;
+            continue;
+        }
         // The longest known sequence at the front, unless more bytes could
         // still make a longer one.
         const KeySequence* match = nullptr;
@@ -72,51 +176,53 @@ void KeyDecoder::decode(bool final, std::vector<uint16_t>* keys) {
             }
         }
         if (longer_possible && !final) return;
-        if (match) {
-            keys->push_back(match->word);
-            pending_.erase(0, match->bytes.size());
+        if (match && match->bytes.size() > ghost_) {
+            give_key(match->word, match->bytes.size(), events);
             continue;
         }
         uint8_t c = uint8_t(pending_[0]);
         if (c == uint8_t(kEsc)) {
             int n = control_sequence_length(pending_);
             if (n == 0 && !final) return;
-            if (n > 0) {
-                pending_.erase(0, n);  // a key we have no use for
+            if (n > int(ghost_)) {
+                pending_.erase(0, size_t(n));  // a key we have no use for
+                ghost_ = 0;
                 continue;
             }
-            // Esc on its own, or in front of a byte that makes nothing of it.
+            if (ghost_ > 0) {
+                // What came next was no rest of that sequence after all.
+                pending_.erase(0, ghost_);
+                ghost_ = 0;
+                continue;
+            }
             uint16_t esc = 0;
             sim_key_by_name("Esc", &esc);
-            keys->push_back(esc);
+            events->push_back({InputKind::key, esc});
+            if (n == 0) {
+                // The start of a sequence whose rest is late: the Esc key now,
+                // and the rest dropped should it still come.
+                given_ = pending_;
+                pending_.clear();
+                return;
+            }
+            // Esc in front of a byte that makes nothing of it.
             pending_.erase(0, 1);
+            if (pending_.empty()) given_ = "\033";
             continue;
         }
         if (c < 0x80) {
             // 00h would read as Ctrl-Break; every other byte is a typed character.
-            if (c != 0) keys->push_back(sim_key_for_char(c));
+            if (c != 0) events->push_back({InputKind::key, sim_key_for_char(c)});
             pending_.erase(0, 1);
             continue;
         }
-        size_t len = utf8_length(c);
+        size_t len = 0;
+        int code = take_utf8(pending_, &len);
         if (len == 0) {
-            pending_.erase(0, 1);
-            continue;
-        }
-        if (pending_.size() < len) {
             if (!final) return;
-            pending_.erase(0, 1);
-            continue;
+            len = 1;
         }
-        std::string one = pending_.substr(0, len);
-        size_t pos = 0;
-        uint32_t cp = 0;
-        if (utf8_next(one, &pos, &cp) && pos == len) {
-            int code = cp865_from_unicode(cp);
-            if (code >= 0x20) keys->push_back(sim_key_for_char(uint8_t(code)));
-            pending_.erase(0, len);
-        } else {
-            pending_.erase(0, 1);
-        }
+        if (code >= 0x20) events->push_back({InputKind::key, sim_key_for_char(uint8_t(code))});
+        pending_.erase(0, len);
     }
 }

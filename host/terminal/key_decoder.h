@@ -1,6 +1,7 @@
-// Terminal input bytes to BIOS key words. A pure function of the bytes and of
-// the time between them: the caller passes both in, so tests need no clock.
-// An Esc that starts no known sequence within the timeout is the Esc key.
+// Terminal input bytes to input events: BIOS key words, and the characters of
+// a bracketed paste. A pure function of the bytes and of the time between
+// them: the caller passes both in, so tests need no clock. An Esc that starts
+// no known sequence within the delay is the Esc key.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -8,25 +9,52 @@
 
 #include "host/terminal/term_caps.h"
 
+// Other kinds (mouse reports, ESC [ < b ; x ; y M) join as more kinds with
+// fields of their own; until then such reports are dropped whole like any
+// control sequence the decoder does not know.
+enum class InputKind {
+    key,     // word: a BIOS key word
+    pasted,  // word: a code page 865 character from a paste (20h and up)
+};
+
+struct InputEvent {
+    InputKind kind;
+    uint16_t word;
+};
+
 class KeyDecoder {
 public:
     KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms);
 
     // bytes came elapsed_ms after the previous call (empty: only time passed).
-    // Decoded key words are appended to keys. Typed UTF-8 text becomes code
-    // page 865 characters; characters the code page lacks, sequences it does
-    // not know and bytes that are not UTF-8 are dropped.
-    void feed(const std::string& bytes, int elapsed_ms, std::vector<uint16_t>* keys);
+    // Decoded events are appended. Typed UTF-8 text becomes code page 865
+    // characters; characters the code page lacks, sequences it does not know
+    // and bytes that are not UTF-8 are dropped.
+    //
+    // The rest of a sequence that comes after its Esc was already given as
+    // the Esc key (a slow link) is dropped too, never read as typed letters.
+    void feed(const std::string& bytes, int elapsed_ms, std::vector<InputEvent>* events);
 
     // How long the bytes held back may still wait for the rest of a sequence;
     // -1 when nothing is held back.
     int wait_left_ms() const;
 
 private:
-    void decode(bool final, std::vector<uint16_t>* keys);
+    void decode(bool final, std::vector<InputEvent>* events);
+    bool decode_paste(bool final, std::vector<InputEvent>* events);
+    void give_key(uint16_t word, size_t length, std::vector<InputEvent>* events);
 
     std::vector<KeySequence> sequences_;
     int timeout_ms_;
     std::string pending_;
     int pending_age_ms_ = 0;
+    bool in_paste_ = false;
+    // The start of a sequence already given as the Esc key, put back in front
+    // of the bytes that came next when they may be its rest.
+    std::string given_;
+    size_t ghost_ = 0;  // how many bytes at the front of pending_ are that start
 };
+
+// How long a lone Esc waits for the rest of a sequence: $ESCDELAY in
+// milliseconds when set to a number, else the default.
+int esc_delay_from_env();

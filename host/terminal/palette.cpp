@@ -17,10 +17,10 @@ const int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
 // with direct colour, 0xRRGGBB.
 struct Pen {
     uint32_t fg, bg;
-    bool bold, blink, reverse;
+    bool bold, blink, reverse, underline;
     bool operator==(const Pen& o) const {
         return fg == o.fg && bg == o.bg && bold == o.bold && blink == o.blink &&
-               reverse == o.reverse;
+               reverse == o.reverse && underline == o.underline;
     }
 };
 
@@ -31,7 +31,7 @@ uint32_t rgb_value(int colour) {
 
 Pen pen_for(uint8_t attr, const TermCaps& caps) {
     int fg = attr & 15, bg = (attr >> 4) & 7;
-    Pen p{0, 0, false, (attr & 0x80) && caps.blink, false};
+    Pen p{0, 0, false, (attr & 0x80) && caps.blink, false, false};
     switch (caps.colours) {
     case ColourDepth::direct:
         p.fg = rgb_value(fg);
@@ -47,11 +47,13 @@ Pen pen_for(uint8_t attr, const TermCaps& caps) {
         p.bold = fg & 8;
         break;
     case ColourDepth::none:
-        // Light on dark or dark on light, as a monochrome screen shows it.
-        p.fg = 7;
-        p.bg = 0;
+        // The programs draw in their monochrome attributes here (the PC is
+        // given a monochrome display): read them as that display does.
+        // Dark on light is reverse, blue on black the underline, bit 3 bright;
+        // the terminal's own colours stay.
         p.bold = fg & 8;
-        p.reverse = bg != 0 && (fg & 7) < bg;
+        p.reverse = bg == 7 && (fg & 7) == 0;
+        p.underline = bg == 0 && (fg & 7) == 1;
         break;
     }
     return p;
@@ -95,11 +97,14 @@ std::string sgr_params(const Pen* from, const Pen& to, ColourDepth depth) {
         if (to.bold) add_param(&params, 1);
         if (to.blink) add_param(&params, 5);
         if (to.reverse) add_param(&params, 7);
+        if (to.underline) add_param(&params, 4);
     } else {
         if (from->bold != to.bold) add_param(&params, to.bold ? 1 : 22);
         if (from->blink != to.blink) add_param(&params, to.blink ? 5 : 25);
         if (from->reverse != to.reverse) add_param(&params, to.reverse ? 7 : 27);
+        if (from->underline != to.underline) add_param(&params, to.underline ? 4 : 24);
     }
+    if (depth == ColourDepth::none) return params;
     if (!from || from->fg != to.fg) add_colour(&params, to.fg, false, depth);
     if (!from || from->bg != to.bg) add_colour(&params, to.bg, true, depth);
     return params;

@@ -1,6 +1,5 @@
 #include "host/terminal/renderer.h"
 
-#include "host/terminal/glyphs.h"
 #include "host/terminal/palette.h"
 
 namespace {
@@ -36,8 +35,14 @@ Frame blank_frame(int rows, int cols, uint8_t attr) {
     return f;
 }
 
+Renderer::Renderer(const TermCaps& caps) : caps_(caps) {
+    build_glyph_table(caps, &glyphs_);
+    if (caps.smacs.empty()) line_set_ = 0;  // never switched on
+}
+
 void Renderer::forget() {
     screen_known_ = false;
+    if (line_set_ > 0) line_set_ = -1;
     cur_row_ = cur_col_ = -1;
     pen_known_ = false;
     cursor_state_ = cursor_shape_ = -1;
@@ -64,6 +69,15 @@ void Renderer::set_pen(uint8_t attr, std::string* out) {
     pen_known_ = true;
 }
 
+void Renderer::put_glyph(uint8_t ch, std::string* out) {
+    int want = glyphs_.line_drawing[ch] ? 1 : 0;
+    if (want != line_set_) {
+        out->append(want ? caps_.smacs : caps_.rmacs);
+        line_set_ = want;
+    }
+    out->append(glyphs_.text[ch]);
+}
+
 void Renderer::move_to(int row, int col, const Frame& f, std::string* out) {
     if (row == cur_row_ && col == cur_col_) return;
     std::string best = format_cap(caps_.cup, origin_row_ + row, origin_col_ + col);
@@ -78,8 +92,10 @@ void Renderer::move_to(int row, int col, const Frame& f, std::string* out) {
             bool usable = pen_known_;
             for (int c = cur_col_; usable && c < col; ++c) {
                 uint16_t cell = f.at(row, c);
-                const std::string& g = cp865_utf8(cell_char(cell));
-                usable = cell_attr(cell) == pen_ && g.size() == 1 && shown_.at(row, c) == cell;
+                uint8_t ch = cell_char(cell);
+                const std::string& g = glyphs_.text[ch];
+                usable = cell_attr(cell) == pen_ && g.size() == 1 && shown_.at(row, c) == cell &&
+                         int(glyphs_.line_drawing[ch]) == line_set_;
                 gap += g;
             }
             if (usable && gap.size() < best.size()) best = gap;
@@ -93,7 +109,7 @@ void Renderer::move_to(int row, int col, const Frame& f, std::string* out) {
 void Renderer::put_cell(int row, int col, uint16_t cell, const Frame& f, std::string* out) {
     move_to(row, col, f, out);
     set_pen(cell_attr(cell), out);
-    out->append(cp865_utf8(cell_char(cell)));
+    put_glyph(cell_char(cell), out);
     shown_.cells[row * f.cols + col] = cell;
     // After the last column the terminal may wait to wrap: move explicitly.
     cur_col_ = col + 1 < f.cols ? col + 1 : -1;
@@ -123,14 +139,16 @@ void Renderer::paint_row(int row, const Frame& f, std::string* out) {
                     continue;
                 }
             }
-            // Any other run: the character once, then repeated.
-            if (!caps_.rep.empty()) {
+            // Any other run: the character once, then repeated. Only plain
+            // ASCII: terminals (tmux among them) do not repeat the others.
+            const std::string& g = glyphs_.text[ch];
+            bool repeatable = g.size() == 1 && uint8_t(g[0]) < 0x80 && !glyphs_.line_drawing[ch];
+            if (!caps_.rep.empty() && repeatable) {
                 std::string rep = format_cap(caps_.rep, 'X', n);
-                const std::string& g = cp865_utf8(ch);
                 if (!rep.empty() && rep[0] == 'X' && rep.size() - 1 + g.size() < n * g.size()) {
                     move_to(row, col, f, out);
                     set_pen(cell_attr(cell), out);
-                    out->append(g);
+                    put_glyph(ch, out);
                     out->append(rep, 1, std::string::npos);
                     for (int i = 0; i < n; ++i) shown_.cells[row * f.cols + col + i] = cell;
                     col += n;

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "host/terminal/frame.h"
+#include "host/terminal/glyphs.h"
 #include "host/terminal/term_caps.h"
 
 class Renderer {
 public:
-    explicit Renderer(const TermCaps& caps) : caps_(caps) {}
+    explicit Renderer(const TermCaps& caps);
 
     // The terminal's contents are unknown: the next frame clears the screen
     // and paints everything.
@@ -27,15 +28,18 @@ public:
     // The last frame sent (or assumed).
     const Frame& shown() const { return shown_; }
     bool knows_screen() const { return screen_known_; }
+    const GlyphTable& glyphs() const { return glyphs_; }
 
 private:
     void move_to(int row, int col, const Frame& f, std::string* out);
     void set_pen(uint8_t attr, std::string* out);
+    void put_glyph(uint8_t ch, std::string* out);
     void put_cell(int row, int col, uint16_t cell, const Frame& f, std::string* out);
     void paint_row(int row, const Frame& f, std::string* out);
     void finish_cursor(const Frame& f, std::string* out);
 
     const TermCaps& caps_;
+    GlyphTable glyphs_;
     Frame shown_;
     bool screen_known_ = false;
     int origin_row_ = 0, origin_col_ = 0;
@@ -43,6 +47,7 @@ private:
     int cur_row_ = -1, cur_col_ = -1;  // frame coordinates
     bool pen_known_ = false;
     uint8_t pen_ = 0;
+    int line_set_ = -1;  // the line-drawing set: -1 unknown, 0 off, 1 on
     int cursor_state_ = -1;  // -1 unknown, 0 hidden, 1 shown
     int cursor_shape_ = -1;
 };

@@ -7,9 +7,6 @@
 #include "host/terminal/term_caps.h"
 #include "host/terminal/tty.h"
 
-// The grace time for a lone Esc before it counts as the Esc key.
-const int kEscTimeoutMs = 50;
-
 struct TerminalSession {
     Tty tty;
     TermCaps caps;

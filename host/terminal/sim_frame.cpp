@@ -1,15 +1,13 @@
 #include "host/terminal/sim_frame.h"
 
-#include "host/terminal/glyphs.h"
-
 namespace {
 
 // Offsets in the BIOS data area at 0040h.
 const uint32_t kBdaCursorShape = 0x460;  // end line, then start line
 
-bool row_blank(const Frame& f, int row) {
+bool row_blank(const Frame& f, int row, const GlyphTable& glyphs) {
     for (int col = 0; col < f.cols; ++col)
-        if (cp865_utf8(cell_char(f.at(row, col))) != " ") return false;
+        if (glyphs.plain[cell_char(f.at(row, col))] != " ") return false;
     return true;
 }
 
@@ -32,16 +30,16 @@ Frame frame_of(const SimPc& pc) {
     return f;
 }
 
-std::string frame_as_lines(const Frame& f) {
+std::string frame_as_lines(const Frame& f, const GlyphTable& glyphs) {
     int last = f.rows - 1;
-    while (last >= 0 && row_blank(f, last)) --last;
+    while (last >= 0 && row_blank(f, last, glyphs)) --last;
     int count = last + 1 > f.cursor_row ? last + 1 : f.cursor_row;
     std::string out;
     for (int row = 0; row < count && row < f.rows; ++row) {
         std::string line;
         size_t keep = 0;
         for (int col = 0; col < f.cols; ++col) {
-            const std::string& g = cp865_utf8(cell_char(f.at(row, col)));
+            const std::string& g = glyphs.plain[cell_char(f.at(row, col))];
             line += g;
             if (g != " ") keep = line.size();
         }

@@ -3,6 +3,10 @@
 #include <curses.h>
 #include <term.h>
 
+#include <langinfo.h>
+#include <locale.h>
+#include <strings.h>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -18,6 +22,36 @@ std::string str_cap(const char* name) {
 
 bool flag_cap(const char* name) { return tigetflag(name) > 0; }
 
+std::string* pad_sink = nullptr;
+int pad_putc(int c) {
+    pad_sink->push_back(char(c));
+    return c;
+}
+
+// Without a terminal set up (tests), padding marks are only taken out.
+std::string strip_padding(const std::string& cap) {
+    std::string out;
+    for (size_t i = 0; i < cap.size(); ++i) {
+        size_t end = cap.compare(i, 2, "$<") == 0 ? cap.find('>', i) : std::string::npos;
+        if (end != std::string::npos &&
+            cap.find_first_not_of("0123456789.*/", i + 2) == end) {
+            i = end;
+            continue;
+        }
+        out.push_back(cap[i]);
+    }
+    return out;
+}
+
+bool names_utf8(const char* codeset) {
+    return codeset && (!strcasecmp(codeset, "UTF-8") || !strcasecmp(codeset, "utf8"));
+}
+
+bool names_latin1(const char* codeset) {
+    return codeset && (!strcasecmp(codeset, "ISO-8859-1") || !strcasecmp(codeset, "ISO-8859-15") ||
+                       !strcasecmp(codeset, "ISO8859-1") || !strcasecmp(codeset, "ISO8859-15"));
+}
+
 // Every name used below is in the key-name table.
 uint16_t named_key(const char* name) {
     uint16_t word = 0;
@@ -26,6 +60,8 @@ uint16_t named_key(const char* name) {
 }
 
 ColourDepth colour_depth() {
+    const char* no_colour = getenv("NO_COLOR");
+    if (no_colour && no_colour[0]) return ColourDepth::none;
     const char* colorterm = getenv("COLORTERM");
     if (colorterm && (!strcmp(colorterm, "truecolor") || !strcmp(colorterm, "24bit")))
         return ColourDepth::direct;
@@ -82,44 +118,90 @@ std::vector<KeySequence> common_key_sequences() {
     return keys;
 }
 
+Charset locale_charset() {
+    // The codeset of the user's locale, with the programs' own left as it was.
+    std::string before = setlocale(LC_CTYPE, nullptr);
+    const char* set = setlocale(LC_CTYPE, "");
+    Charset charset = Charset::ascii;
+    if (set) {
+        const char* codeset = nl_langinfo(CODESET);
+        if (names_utf8(codeset)) charset = Charset::utf8;
+        else if (names_latin1(codeset)) charset = Charset::latin1;
+        setlocale(LC_CTYPE, before.c_str());
+        return charset;
+    }
+    // A locale that is not installed: its name is all there is to go on.
+    const char* names[] = {getenv("LC_ALL"), getenv("LC_CTYPE"), getenv("LANG")};
+    for (const char* name : names) {
+        if (!name || !name[0]) continue;
+        const char* dot = strchr(name, '.');
+        std::string codeset = dot ? std::string(dot + 1, strcspn(dot + 1, "@")) : std::string();
+        if (names_utf8(codeset.c_str())) return Charset::utf8;
+        if (names_latin1(codeset.c_str())) return Charset::latin1;
+        return Charset::ascii;
+    }
+    return Charset::ascii;
+}
+
+std::string padded(const std::string& cap) {
+    if (cap.find("$<") == std::string::npos) return cap;
+    if (!cur_term) return strip_padding(cap);
+    std::string out;
+    pad_sink = &out;
+    tputs(cap.c_str(), 1, pad_putc);
+    pad_sink = nullptr;
+    return out;
+}
+
 std::string format_cap(const std::string& cap, int a) {
     if (cap.empty()) return cap;
     const char* s = tiparm(cap.c_str(), a);
-    return s ? s : "";
+    return s ? padded(s) : "";
 }
 
 std::string format_cap(const std::string& cap, int a, int b) {
     if (cap.empty()) return cap;
     const char* s = tiparm(cap.c_str(), a, b);
-    return s ? s : "";
+    return s ? padded(s) : "";
 }
 
 bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error) {
     int status = 0;
+    // Read again (tests do): the terminal read before is let go.
+    TERMINAL* before = cur_term;
     if (setupterm(nullptr, fd, &status) != OK) {
         const char* term = getenv("TERM");
         *error = std::string("no terminfo entry for TERM=") + (term ? term : "(unset)");
         return false;
     }
+    if (before && before != cur_term) del_curterm(before);
     TermCaps c;
+    // Parameterised strings keep their padding until they are formatted.
     c.cup = str_cap("cup");
     c.hpa = str_cap("hpa");
     c.cuf = str_cap("cuf");
     c.ech = str_cap("ech");
     c.rep = str_cap("rep");
     c.cursor_style = str_cap("Ss");
-    c.cursor_style_reset = str_cap("Se");
-    c.clear = str_cap("clear");
-    c.smcup = str_cap("smcup");
-    c.rmcup = str_cap("rmcup");
-    c.civis = str_cap("civis");
-    c.cnorm = str_cap("cnorm");
-    c.smkx = str_cap("smkx");
-    c.rmkx = str_cap("rmkx");
-    c.sgr0 = str_cap("sgr0");
+    c.cursor_style_reset = padded(str_cap("Se"));
+    c.clear = padded(str_cap("clear"));
+    c.smcup = padded(str_cap("smcup"));
+    c.rmcup = padded(str_cap("rmcup"));
+    c.civis = padded(str_cap("civis"));
+    c.cnorm = padded(str_cap("cnorm"));
+    c.smkx = padded(str_cap("smkx"));
+    c.rmkx = padded(str_cap("rmkx"));
+    c.sgr0 = padded(str_cap("sgr0"));
+    c.smacs = padded(str_cap("smacs"));
+    c.rmacs = padded(str_cap("rmacs"));
+    c.acsc = str_cap("acsc");
+    c.paste_on = padded(str_cap("BE"));
+    c.paste_off = padded(str_cap("BD"));
+    if (c.paste_off.empty()) c.paste_on.clear();
     c.bce = flag_cap("bce");
     c.blink = !str_cap("blink").empty();
     c.colours = colour_depth();
+    c.charset = locale_charset();
     if (c.cup.empty() || c.clear.empty()) {
         *error = "the terminal cannot place the cursor (terminfo has no cup or clear)";
         return false;

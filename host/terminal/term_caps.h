@@ -6,7 +6,13 @@
 #include <string>
 #include <vector>
 
+// none: no colour at all (or NO_COLOR asks for none); the screen is drawn
+// with the attributes of a monochrome PC display instead.
 enum class ColourDepth { none, eight, sixteen, direct };
+
+// What the locale lets the terminal show: UTF-8, the ISO 8859-1 or -15
+// letters, or ASCII alone.
+enum class Charset { utf8, latin1, ascii };
 
 struct KeySequence {
     std::string bytes;  // what the terminal sends
@@ -28,20 +34,32 @@ struct TermCaps {
     std::string cursor_style_reset;  // Se
     std::string smkx, rmkx;  // keypad transmit mode on and off
     std::string sgr0;        // all attributes off
+    std::string smacs, rmacs;  // line-drawing set on and off
+    std::string acsc;          // the line-drawing set: pairs of its letter, the terminal's byte
+    std::string paste_on, paste_off;  // bracketed paste; empty when the terminal has none
     bool bce = false;        // erasing fills with the current background
     bool blink = false;      // SGR 5 is understood
     ColourDepth colours = ColourDepth::eight;
+    Charset charset = Charset::utf8;
     std::vector<KeySequence> keys;
 };
 
-// The caps of the terminal on fd, from terminfo ($TERM) and $COLORTERM. False
-// and a message when terminfo has no usable entry.
+// The caps of the terminal on fd, from terminfo ($TERM), $COLORTERM, $NO_COLOR
+// and the locale. False and a message when terminfo has no usable entry.
 bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error);
 
 // The key sequences that terminals send whatever terminfo says (both cursor
 // key modes, the common Home/End and function key variants, Alt+X as Esc x).
 std::vector<KeySequence> common_key_sequences();
 
-// tiparm with one or two numbers; an empty string stays empty.
+// The locale's character set, from LC_ALL, LC_CTYPE and LANG.
+Charset locale_charset();
+
+// A terminfo string with its padding ($<5>) done as terminfo asks (a delay
+// or pad characters where the terminal needs them, nothing where it has flow
+// control); never left in as text.
+std::string padded(const std::string& cap);
+
+// tiparm with one or two numbers, padding done; an empty string stays empty.
 std::string format_cap(const std::string& cap, int a);
 std::string format_cap(const std::string& cap, int a, int b);

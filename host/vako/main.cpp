@@ -82,6 +82,9 @@ int main(int argc, char** argv) {
 
     SimOptions sim;
     sim.dir = options.data_dir;
+    // Without colours the programs draw as on a monochrome display, whose
+    // bright, underlined and reverse cells a terminal can show.
+    if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
     int ms_into_second = 0;
     sim.time = local_time_now(&ms_into_second);
     SimPc pc(sim);
@@ -89,7 +92,7 @@ int main(int argc, char** argv) {
     CommBlock block = fresh_launcher_block();
     pc.set_block(reinterpret_cast<const uint8_t*>(&block));
 
-    FrontEnd front(&pc, &session.tty, session.caps, kEscTimeoutMs, ms_into_second);
+    FrontEnd front(&pc, &session.tty, session.caps, esc_delay_from_env(), ms_into_second);
     pc.run_command = [&](const std::string& text) {
         front.hand_back();
         int status = 0;

@@ -57,11 +57,14 @@ int main(int argc, char** argv) {
     SimOptions sim;
     sim.dir = cwd;
     sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
+    // Without colours the programs draw as on a monochrome display, whose
+    // bright, underlined and reverse cells a terminal can show.
+    if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
     int ms_into_second = 0;
     sim.time = local_time_now(&ms_into_second);
     SimPc pc(sim);
     sim_install(&pc);
-    FrontEnd front(&pc, &session.tty, session.caps, kEscTimeoutMs, ms_into_second);
+    FrontEnd front(&pc, &session.tty, session.caps, esc_delay_from_env(), ms_into_second);
     front.attach();
 
     vakoinst::vakoinst_reset();

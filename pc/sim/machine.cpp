@@ -78,7 +78,7 @@ bool sim_check_options(const SimOptions& o, std::string* error) {
 }
 
 SimPc::SimPc(const SimOptions& o)
-    : options(usable(o)), mem(0x100000, 0), state(new State) {
+    : options(usable(o)), mem(0x100000), state(new State) {
     // Equipment word: a diskette drive, and the start-up display in bits 4-5
     // (11b monochrome, 10b 80-column colour, 01b 40-column colour).
     uint16_t display = options.adapter == Adapter::mono || options.mode == 7

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "pc/pc.h"
+#include "pc/sim/zeroed_pages.h"
 
 enum class Adapter { vga, ega, cga, mono };
 
@@ -77,7 +78,8 @@ struct SimPc {
     SimPc& operator=(const SimPc&) = delete;
 
     SimOptions options;
-    std::vector<uint8_t> mem;     // 1 MiB, linear = segment * 16 + offset
+    // 1 MiB, linear = segment * 16 + offset; zeroed at power-on.
+    std::vector<uint8_t, ZeroedPages<uint8_t>> mem;
 
     // Keyboard: BIOS key words (scan code << 8 | character). The BIOS ring holds
     // 15 keys; keys pushed beyond that wait outside it until there is room.

@@ -22,3 +22,58 @@ TEST(Glyphs, CodePage865AsUtf8) {
     };
     for (const Case& c : cases) EXPECT_EQ(cp865_utf8(c.code), c.utf8) << "code " << int(c.code);
 }
+
+TEST(Glyphs, TableForEachLocaleAndTerminal) {
+    TermCaps line;  // a terminal with the line-drawing set, as vt100 has it
+    line.smacs = "\016";
+    line.rmacs = "\017";
+    line.acsc = "``aaffggjjkkllmmnnooppqqrrssttuuvvwwxxyyzz{{||}}~~";
+    TermCaps bare;  // none
+    struct Case {
+        const char* what;
+        const TermCaps* caps;
+        Charset charset;
+        uint8_t code;
+        const char* text;
+        bool line_drawing;
+        const char* plain;
+    };
+    const Case cases[] = {
+        {"UTF-8: the glyph itself", &line, Charset::utf8, 0xC9, "\xE2\x95\x94", false, "\xE2\x95\x94"},
+        {"double corner as the set's corner", &line, Charset::ascii, 0xC9, "l", true, "+"},
+        {"double line as the set's line", &line, Charset::ascii, 0xCD, "q", true, "-"},
+        {"single vertical", &line, Charset::ascii, 0xB3, "x", true, "|"},
+        {"mixed junction", &line, Charset::ascii, 0xD1, "w", true, "+"},
+        {"shade", &line, Charset::ascii, 0xB1, "a", true, "#"},
+        {"a-ring without its ring", &line, Charset::ascii, 0x86, "a", false, "a"},
+        {"o-slash", &line, Charset::ascii, 0x9B, "o", false, "o"},
+        {"AE", &line, Charset::ascii, 0x92, "A", false, "A"},
+        {"a-ring in Latin-1", &line, Charset::latin1, 0x86, "\xE5", false, "\xE5"},
+        {"degree in Latin-1 stays a letter", &line, Charset::latin1, 0xF8, "\xB0", false, "\xB0"},
+        {"no set: corner in ASCII", &bare, Charset::ascii, 0xBB, "+", false, "+"},
+        {"no set: line in ASCII", &bare, Charset::ascii, 0xBA, "|", false, "|"},
+        {"no set: full block", &bare, Charset::ascii, 0xDB, "#", false, "#"},
+        {"ASCII stays", &bare, Charset::ascii, 'Q', "Q", false, "Q"},
+        {"00h is a blank", &bare, Charset::ascii, 0x00, " ", false, " "},
+    };
+    for (const Case& c : cases) {
+        TermCaps caps = *c.caps;
+        caps.charset = c.charset;
+        GlyphTable table;
+        build_glyph_table(caps, &table);
+        EXPECT_EQ(table.text[c.code], c.text) << c.what;
+        EXPECT_EQ(table.line_drawing[c.code], c.line_drawing) << c.what;
+        EXPECT_EQ(table.plain[c.code], c.plain) << c.what;
+    }
+    // Every code is one cell wide in every form.
+    for (Charset charset : {Charset::ascii, Charset::latin1}) {
+        TermCaps caps = line;
+        caps.charset = charset;
+        GlyphTable table;
+        build_glyph_table(caps, &table);
+        for (int code = 0; code < 256; ++code) {
+            EXPECT_EQ(table.text[code].size(), 1u) << code;
+            EXPECT_EQ(table.plain[code].size(), 1u) << code;
+        }
+    }
+}

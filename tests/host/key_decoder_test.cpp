@@ -22,9 +22,16 @@ struct Case {
     std::vector<std::string> keys;  // key names of the key scripts
 };
 
-std::string names(const std::vector<uint16_t>& words) {
+// Keys by their names; pasted characters as "paste:" and the character.
+std::string names(const std::vector<InputEvent>& events) {
     std::string s;
-    for (uint16_t w : words) s += (s.empty() ? "" : " ") + sim_key_name(w);
+    for (const InputEvent& e : events) {
+        s += s.empty() ? "" : " ";
+        if (e.kind == InputKind::key)
+            s += sim_key_name(e.word);
+        else
+            s += "paste:" + sim_key_name(sim_key_for_char(uint8_t(e.word)));
+    }
     return s;
 }
 
@@ -32,8 +39,14 @@ std::string names(const std::vector<std::string>& keys) {
     std::string s;
     for (const std::string& k : keys) {
         uint16_t w = 0;
+        s += s.empty() ? "" : " ";
+        if (k.compare(0, 6, "paste:") == 0) {
+            EXPECT_TRUE(sim_key_by_name(k.substr(6), &w)) << k;
+            s += "paste:" + sim_key_name(w);
+            continue;
+        }
         EXPECT_TRUE(sim_key_by_name(k, &w)) << k;
-        s += (s.empty() ? "" : " ") + sim_key_name(w);
+        s += sim_key_name(w);
     }
     return s;
 }
@@ -66,16 +79,37 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
         {"Esc, then a key after the timeout", {{"\033", 0}, {"\033[A", kTimeout + 5}}, {"Esc", "Up"}},
         {"Esc then x after the timeout is not Alt+X", {{"\033", 0}, {"x", kTimeout}}, {"Esc", "x"}},
         {"two Esc presses", {{"\033\033", 0}, {"", kTimeout}}, {"Esc", "Esc"}},
-        {"an unfinished sequence at the timeout", {{"\033[", 0}, {"", kTimeout}}, {"Esc", "["}},
+        {"an unfinished sequence at the timeout", {{"\033[", 0}, {"", kTimeout}}, {"Esc"}},
         {"unknown sequences are dropped whole", {{"\033[1;5A\033[99~a", 0}}, {"a"}},
         {"characters outside code page 865 are dropped", {{"\xE2\x82\xAC" "b", 0}}, {"b"}},
         {"bytes that are not UTF-8 are dropped", {{"\xFF\x80" "c", 0}}, {"c"}},
         {"a NUL byte is not Ctrl-Break", {{std::string("\0d", 2), 0}}, {"d"}},
+        // A slow link: the rest of a key after its Esc was given is no text.
+        {"Esc, then [B late", {{"\033", 0}, {"", kTimeout}, {"[B", 100}}, {"Esc"}},
+        {"Esc, then [B late, no poll between", {{"\033", 0}, {"[B", kTimeout + 100}}, {"Esc"}},
+        {"Esc, then OB late", {{"\033", 0}, {"OB", kTimeout + 1}}, {"Esc"}},
+        {"Esc, then [15~ late", {{"\033", 0}, {"[15~b", kTimeout * 3}}, {"Esc", "b"}},
+        {"Esc [ , then B late", {{"\033[", 0}, {"B", kTimeout + 1}}, {"Esc"}},
+        {"Esc [1;, then 5A late", {{"\033[1;", 0}, {"5A", kTimeout + 1}}, {"Esc"}},
+        {"Esc, then [ and B in pieces, in time",
+         {{"\033", 0}, {"", kTimeout}, {"[", 500}, {"B", 10}}, {"Esc"}},
+        {"Esc, then a late [ alone is typed", {{"\033", 0}, {"[", kTimeout}, {"", kTimeout}},
+         {"Esc", "["}},
+        {"Esc, then other letters late are typed", {{"\033", 0}, {"Bx", kTimeout + 1}},
+         {"Esc", "B", "x"}},
+        {"a late rest is only taken once", {{"\033", 0}, {"[B", kTimeout}, {"[B", 10}},
+         {"Esc", "[", "B"}},
+        // Bracketed paste: characters, never keys.
+        {"a paste", {{"\033[200~Ab\r\n\t\033[A\xC3\xB8\033[201~c", 0}},
+         {"paste:A", "paste:b", "paste:[", "paste:A", "paste:\xC3\xB8", "c"}},
+        {"a paste in pieces, its end mark split",
+         {{"\033[200", 0}, {"~N", 10}, {"\033[20", 300}, {"1~\r", 300}},
+         {"paste:N", "Enter"}},
     };
     TermCaps caps = plain_caps();
     for (const Case& c : cases) {
         KeyDecoder d(caps.keys, kTimeout);
-        std::vector<uint16_t> got;
+        std::vector<InputEvent> got;
         for (const Step& s : c.steps) d.feed(s.bytes, s.elapsed_ms, &got);
         EXPECT_EQ(names(got), names(c.keys)) << c.what;
     }
@@ -84,7 +118,7 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
 TEST(KeyDecoder, TellsHowLongItMayStillWait) {
     TermCaps caps = plain_caps();
     KeyDecoder d(caps.keys, kTimeout);
-    std::vector<uint16_t> keys;
+    std::vector<InputEvent> keys;
     EXPECT_EQ(d.wait_left_ms(), -1);
     d.feed("\033", 0, &keys);
     EXPECT_EQ(d.wait_left_ms(), kTimeout);
@@ -100,7 +134,7 @@ TEST(KeyDecoder, TerminfoSequencesComeFirst) {
     std::vector<KeySequence> keys = {{"\033[A", 0x3B00}};
     for (const KeySequence& k : common_key_sequences()) keys.push_back(k);
     KeyDecoder d(keys, kTimeout);
-    std::vector<uint16_t> got;
+    std::vector<InputEvent> got;
     d.feed("\033[A", 0, &got);
     EXPECT_EQ(names(got), "F1");
 }

@@ -43,6 +43,13 @@ TEST(Palette, SgrForEachColourDepth) {
         {"bright as bold", ColourDepth::eight, 0x07, 0x0F, true, "\033[1m"},
         {"bold off", ColourDepth::eight, 0x1F, 0x17, true, "\033[22m"},
         {"monochrome reverse", ColourDepth::none, 0x07, 0x70, true, "\033[7m"},
+        // Without colour: the monochrome display's attributes, no colours.
+        {"monochrome from nothing", ColourDepth::none, 0, 0x07, false, "\033[0m"},
+        {"monochrome underline", ColourDepth::none, 0x07, 0x01, true, "\033[4m"},
+        {"monochrome bright", ColourDepth::none, 0x07, 0x0F, true, "\033[1m"},
+        {"monochrome bright underline from nothing", ColourDepth::none, 0, 0x09, false,
+         "\033[0;1;4m"},
+        {"monochrome reverse back to normal", ColourDepth::none, 0x70, 0x07, true, "\033[0m"},
     };
     for (const Case& c : cases) {
         TermCaps caps = plain_caps(c.depth);

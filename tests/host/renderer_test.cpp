@@ -214,3 +214,41 @@ TEST(Renderer, CursorStateIsSentOnlyWhenItChanges) {
     r.render(f, &out);
     EXPECT_EQ(out, caps.civis);
 }
+
+TEST(Renderer, RepeatsOnlyPlainAsciiCharacters) {
+    // Some terminals (tmux) repeat nothing but ASCII: a frame line sent with
+    // rep shows only its first cell there.
+    struct Case {
+        uint8_t ch;
+        bool repeated;
+    };
+    const Case cases[] = {{0xCD, false}, {0xC4, false}, {'-', true}, {0x86, false}};
+    for (const Case& c : cases) {
+        TermCaps caps = capable_caps();
+        Renderer r(caps);
+        Frame f = blank_frame(25, 80, 0x07);
+        for (int col = 0; col < 80; ++col) f.cells[col] = make_cell(c.ch, 0x1F);
+        std::string out;
+        r.render(f, &out);
+        EXPECT_EQ(out.find("b\033") != std::string::npos || out.find("79b") != std::string::npos,
+                  c.repeated)
+            << "code " << int(c.ch);
+    }
+}
+
+TEST(Renderer, LineDrawingSetOnlyAroundItsCells) {
+    TermCaps caps = plain_caps();
+    caps.charset = Charset::ascii;
+    caps.smacs = "\016";
+    caps.rmacs = "\017";
+    caps.acsc = "jjkkllmmnnqqtuuuvvwwxx";
+    Renderer r(caps);
+    Frame f = blank_frame(25, 80, 0x07);
+    const uint8_t row[] = {0xC9, 0xCD, 0xCD, 'A', 0x86, 0xBB};
+    for (int col = 0; col < 6; ++col) f.cells[col] = make_cell(row[col], 0x07);
+    std::string out;
+    r.render(f, &out);
+    // The set on for the frame, off for the letters (a-ring without its ring).
+    EXPECT_NE(out.find("\016lqq\017Aa\016k"), std::string::npos);
+    EXPECT_EQ(out.find_first_of("\x80\xFF"), std::string::npos) << "no byte above ASCII";
+}

@@ -25,11 +25,11 @@ fail() {
     exit 1
 }
 
-# Starts a shell in the pane; the programs are then typed at its prompt, as
+# Starts a shell in the pane (a UTF-8 locale, as most users have); the programs are then typed at its prompt, as
 # a user would, so that the terminal's own state before and after can be seen.
 start() {
     tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
-        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
     mkdir -p "$tmp/home"
     wait_for '$'
 }
@@ -74,7 +74,7 @@ third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 
 
 # Runs vako at the prompt; its exit status lands in $tmp/status.
 run_vako() {
-    type_text "'$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
+    type_text "${vako_env:-} '$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
     send Enter
     wait_for 'F10 DOS-skall'
 }
@@ -95,6 +95,27 @@ mask_clock() { perl -CSD -pe 'substr($_, 30, 19) = " " x 19 if $. == 3 && length
 mask_clock_grid() { perl -pe 'if ($. == 3) { my @c = split / /; @c[30 .. 48] = ("-") x 19; $_ = join " ", @c }'; }
 
 menu_item_row() { pane | sed -n "$1p"; }
+
+# Item B, made with F2, leaves a mark in $tmp/ran when it runs; the bar is on
+# it afterwards.
+make_item_b() {
+    send Down F2
+    wait_for 'Startkommando'
+    type_text 'Merke'
+    send Enter Enter
+    send Enter
+    type_text "touch '$tmp/ran'"
+    send Enter Enter
+    wait_gone 'Startkommando'
+    menu_item_row 10 | grep -qF 'B -  Merke' || fail "item B was not made"
+}
+
+# Fails when item B ran (after a moment for it to start).
+check_item_b_not_run() {
+    sleep 0.3
+    [ ! -e "$tmp/ran" ] || fail "$1 ran item B"
+    pane | grep -qF 'F10 DOS-skall' || fail "$1 left the menu"
+}
 
 case $case_name in
 main_menu)
@@ -284,6 +305,109 @@ no_terminal)
     set -e
     [ $status -eq 1 ] || fail "exit status $status"
     grep -qF 'must be a terminal' "$tmp/err" || fail "no message: $(cat "$tmp/err")"
+    ;;
+
+terminals)
+    # The main menu on many kinds of terminal and locale: the whole frame in
+    # the glyphs the row expects (UTF-8, or the line-drawing set's letters,
+    # which is what the pane holds for them), nothing stray, the same text as
+    # vakosim draws, and a bar that stands out by its attributes alone.
+    mkdir -p "$tmp/simdata" "$tmp/screens"
+    printf 'snap menu\n' > "$tmp/keys"
+    for adapter in vga mono; do
+        rm -rf "$tmp/simdata"/*
+        "$vakosim" vakomain --adapter $adapter --dir "$tmp/simdata" --keys "$tmp/keys" \
+            --screens "$tmp/screens" >/dev/null || true
+        sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.$adapter.utf8"
+        perl -CSD -Mutf8 -pe 'tr/═─║│╔┌╗┐╚└╝┘╠╟├╣╢┤╤┬╦╧┴╩╪┼╬/qqxxllkkmmjjtttuuuwwwvvvnnn/' \
+            "$tmp/want.$adapter.utf8" > "$tmp/want.$adapter.line"
+    done
+    start
+    while read -r term locale extra; do
+        row="$term $locale $extra"
+        case "$term $extra" in
+        xterm-mono*|vt100*|vt220*|*NO_COLOR*) adapter=mono ;;
+        *) adapter=vga ;;
+        esac
+        glyphs=line
+        [ "$locale" = C.UTF-8 ] && glyphs=utf8
+        rm -f "$tmp/status"
+        type_text "env TERM=$term LC_ALL=$locale $extra '$vako' --data '$tmp/data'; echo \"status=\$?\" > '$tmp/status'"
+        send Enter
+        wait_for 'F10 DOS-skall'
+        sleep 0.2
+        pane | sed 's/ *$//' | mask_clock > "$tmp/got"
+        diff "$tmp/want.$adapter.$glyphs" "$tmp/got" >&2 || fail "$row: the screen differs"
+        tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"
+        # Item A carries the bar; item B (two rows lower) does not.
+        bar=$(sed -n 8p "$tmp/pane.esc" | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\n')
+        plain=$(sed -n 10p "$tmp/pane.esc" | grep -o "$(printf '\033')\[[0-9;]*m" | tr -d '\n')
+        [ "$bar" != "$plain" ] || fail "$row: the bar looks like the other items"
+        # Without colour not one colour is set, only bright, underline, reverse.
+        if [ $adapter = mono ] &&
+            grep -qE "$(printf '\033')\[([0-9;]*;)?(3[0-8]|4[0-8]|9[0-7]|10[0-7])(;[0-9;]*)?m" "$tmp/pane.esc"; then
+            fail "$row: colours on a screen without colour"
+        fi
+        send M-x
+        [ "$(wait_status)" = "status=0" ] || fail "$row: exit $(cat "$tmp/status")"
+        type_text 'clear'
+        send Enter
+    done <<ROWS
+tmux-256color C.UTF-8
+tmux-256color C
+screen-256color C.UTF-8
+screen-256color C
+xterm-256color C.UTF-8
+xterm-256color C
+xterm C.UTF-8
+xterm C
+xterm-mono C.UTF-8
+xterm-mono C
+linux C.UTF-8
+linux C
+vt100 C.UTF-8
+vt100 C
+vt220 C.UTF-8
+vt220 C
+tmux-256color C.UTF-8 NO_COLOR=1
+ROWS
+    ;;
+
+split_escape)
+    # Down arrives as Esc and, some time later, "[B" (a slow link). In time it
+    # is Down; late, its rest is dropped: it never runs item B. The delay is
+    # set short here, so that both happen.
+    start
+    vako_env=ESCDELAY=50 run_vako
+    make_item_b
+    for ms in 20 60 150; do
+        send Escape
+        sleep "0.$(printf '%03d' $ms)"
+        type_text '[B'
+        check_item_b_not_run "Esc and [B $ms ms later"
+    done
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    ;;
+
+paste)
+    # A bracketed paste: ignored on the menu screen, typed into a text field
+    # as characters (its line end dropped, not taken as Return).
+    start
+    run_vako
+    make_item_b
+    tmux -L "$sock" set-buffer -- 'B'
+    tmux -L "$sock" paste-buffer -p -t t
+    check_item_b_not_run "a paste of B on the menu screen"
+    send F2
+    wait_for 'Startkommando'
+    tmux -L "$sock" set-buffer -- "$(printf 'Lim inn\nB')"
+    tmux -L "$sock" paste-buffer -p -t t
+    wait_for 'Lim innB'
+    pane | grep -qF 'Startkommando' || fail "the paste ended the field"
+    send Escape
+    wait_gone 'Startkommando'
+    check_item_b_not_run "a paste into the field"
     ;;
 
 options)

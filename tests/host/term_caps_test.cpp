@@ -1,0 +1,133 @@
+// What is read from terminfo and the environment: padding done, never left
+// in as text; NO_COLOR; the locale's character set; ESCDELAY.
+#include "host/terminal/term_caps.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include "host/terminal/key_decoder.h"
+
+namespace {
+
+// Sets (or with nullptr unsets) environment variables for one test.
+class Env {
+public:
+    void set(const char* name, const char* value) {
+        const char* old = getenv(name);
+        saved_.push_back({name, old ? old : "", old != nullptr});
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~Env() {
+        for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+            if (it->was_set)
+                setenv(it->name.c_str(), it->value.c_str(), 1);
+            else
+                unsetenv(it->name.c_str());
+        }
+    }
+
+private:
+    struct Saved {
+        std::string name, value;
+        bool was_set;
+    };
+    std::vector<Saved> saved_;
+};
+
+bool has_padding(const std::string& s) { return s.find("$<") != std::string::npos; }
+
+}  // namespace
+
+TEST(TermCaps, PaddingIsNeverLeftAsText) {
+    EXPECT_EQ(padded("\033[H\033[J$<50>"), "\033[H\033[J");
+    EXPECT_EQ(padded("\033[m\017$<2/>x"), "\033[m\017x");
+    EXPECT_EQ(padded("$<no padding"), "$<no padding");
+    Env env;
+    env.set("TERM", "vt100");
+    TermCaps caps;
+    std::string error;
+    ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+    for (const std::string* s : {&caps.clear, &caps.sgr0, &caps.smacs, &caps.rmacs, &caps.cnorm})
+        EXPECT_FALSE(has_padding(*s)) << *s;
+    EXPECT_TRUE(has_padding(caps.cup)) << "vt100's cup has padding: the test needs it";
+    EXPECT_EQ(format_cap(caps.cup, 4, 9), "\033[5;10H");
+}
+
+TEST(TermCaps, ColoursCharsetAndKeysFromTheEnvironment) {
+    struct Case {
+        const char* term;
+        const char* no_colour;
+        const char* locale;
+        ColourDepth colours;
+        Charset charset;
+    };
+    const Case cases[] = {
+        {"xterm-256color", nullptr, "C.UTF-8", ColourDepth::sixteen, Charset::utf8},
+        {"xterm-256color", "1", "C.UTF-8", ColourDepth::none, Charset::utf8},
+        {"xterm-256color", "", "C", ColourDepth::sixteen, Charset::ascii},
+        {"xterm", nullptr, "C", ColourDepth::eight, Charset::ascii},
+        {"xterm-mono", nullptr, "C.UTF-8", ColourDepth::none, Charset::utf8},
+        {"vt220", nullptr, "C", ColourDepth::none, Charset::ascii},
+    };
+    for (const Case& c : cases) {
+        Env env;
+        env.set("TERM", c.term);
+        env.set("NO_COLOR", c.no_colour);
+        env.set("COLORTERM", nullptr);
+        env.set("LC_ALL", c.locale);
+        TermCaps caps;
+        std::string error;
+        ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+        EXPECT_EQ(caps.colours, c.colours) << c.term << " NO_COLOR=" << (c.no_colour ? c.no_colour : "(unset)");
+        EXPECT_EQ(caps.charset, c.charset) << c.term << " " << c.locale;
+        EXPECT_FALSE(caps.smacs.empty()) << c.term;
+    }
+    Env env;
+    env.set("TERM", "xterm-256color");
+    TermCaps caps;
+    std::string error;
+    ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+    EXPECT_EQ(caps.paste_on, "\033[?2004h");
+    EXPECT_EQ(caps.paste_off, "\033[?2004l");
+    env.set("TERM", "linux");
+    ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+    EXPECT_EQ(caps.paste_on, "") << "the console has no bracketed paste";
+}
+
+TEST(TermCaps, LocaleNamesWhenTheLocaleIsNotInstalled) {
+    struct Case {
+        const char* lc_all;
+        const char* lang;
+        Charset charset;
+    };
+    const Case cases[] = {
+        {nullptr, "nb_NO.UTF-8", Charset::utf8},      {nullptr, "xx_YY.utf8@euro", Charset::utf8},
+        {nullptr, "xx_YY.ISO-8859-1", Charset::latin1}, {"xx_YY", "nb_NO.UTF-8", Charset::ascii},
+        {nullptr, nullptr, Charset::ascii},
+    };
+    for (const Case& c : cases) {
+        Env env;
+        env.set("LC_ALL", c.lc_all);
+        env.set("LC_CTYPE", nullptr);
+        env.set("LANG", c.lang);
+        EXPECT_EQ(locale_charset(), c.charset) << (c.lc_all ? c.lc_all : "") << " " << (c.lang ? c.lang : "");
+    }
+}
+
+TEST(TermCaps, EscDelayFromTheEnvironment) {
+    struct Case {
+        const char* value;
+        int ms;
+    };
+    const Case cases[] = {{nullptr, 200}, {"", 200}, {"25", 25}, {"0", 0},
+                          {"abc", 200}, {"-5", 200}, {"999999", 10000}};
+    for (const Case& c : cases) {
+        Env env;
+        env.set("ESCDELAY", c.value);
+        EXPECT_EQ(esc_delay_from_env(), c.ms) << (c.value ? c.value : "(unset)");
+    }
+}
