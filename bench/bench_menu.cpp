@@ -14,9 +14,9 @@ MenuFile bench_menu(const std::string& directory, const std::vector<std::string>
     m.item_colour = 0x5F;
     m.heading_colour = 0x5A;
     m.topline_colour = 0x5E;
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < MENU_ITEMS; i++) {
         MenuItem& it = m.items[i];
-        it.letter = (char)('A' + i);
+        it.letter = item_letter((int16_t)i);
         std::snprintf(it.text, sizeof it.text, "Program %c", 'A' + i);
         std::snprintf(it.directory, sizeof it.directory, "%s", directory.c_str());
         const std::string& command = commands[(size_t)i < commands.size() ? i : commands.size() - 1];

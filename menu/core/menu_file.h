@@ -3,6 +3,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "menu/core/menu_layout.h"
+
 #pragma pack(push, 1)
 struct MenuItem {
     char letter;             // 'A' + index
@@ -22,7 +24,7 @@ struct MenuFile {
     uint16_t item_colour;
     uint16_t heading_colour;
     uint16_t topline_colour;
-    MenuItem items[14];
+    MenuItem items[MENU_ITEMS];
     uint8_t reserved[20];
 };
 #pragma pack(pop)

@@ -1,0 +1,40 @@
+// Where the items of a menu stand: A to N in two columns of seven under the
+// heading, one on every second row. The menu file holds exactly MENU_ITEMS
+// records, so a change of the count is a new file layout (menu_file.h's
+// asserts say so); the layout test walks every item through the screen, the
+// keys and the mouse and tells whether the rest followed.
+#pragma once
+#include <stdint.h>
+
+enum : int16_t {
+    MENU_ITEMS = 14,
+    MENU_COLUMNS = 2,
+    ITEMS_PER_COLUMN = MENU_ITEMS / MENU_COLUMNS,
+    FIRST_ITEM_ROW = 8,
+    ITEM_ROW_STEP = 2,
+    // The right column is the left one moved this many cells right.
+    COLUMN_WIDTH = 40,
+    // Cells of an item in the left column: its letter, a dash, its text.
+    ITEM_LETTER_X = 3,
+    ITEM_DASH_X = 5,
+    ITEM_TEXT_X = 8,
+};
+static_assert(MENU_ITEMS == MENU_COLUMNS * ITEMS_PER_COLUMN, "every column full");
+
+// An item number from the launcher's block or a caller: 0 .. MENU_ITEMS - 1.
+inline bool is_item(int16_t item) { return item >= 0 && item < MENU_ITEMS; }
+inline int16_t item_column(int16_t item) { return (int16_t)(item / ITEMS_PER_COLUMN); }
+inline int16_t item_row(int16_t item) {
+    return (int16_t)(FIRST_ITEM_ROW + ITEM_ROW_STEP * (item % ITEMS_PER_COLUMN));
+}
+// The screen column of a cell of the item, given that cell's left-column x.
+inline int16_t item_x(int16_t item, int16_t left_x) {
+    return (int16_t)(left_x + COLUMN_WIDTH * item_column(item));
+}
+inline char item_letter(int16_t item) { return (char)('A' + item); }
+// The item a typed letter chooses, either case, or -1.
+inline int16_t item_of_letter(int16_t key) {
+    if (key >= 'a' && key < 'a' + MENU_ITEMS) return (int16_t)(key - 'a');
+    if (key >= 'A' && key < 'A' + MENU_ITEMS) return (int16_t)(key - 'A');
+    return -1;
+}
