@@ -65,7 +65,7 @@ static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_i
     menu.item_colour = (uint16_t)(buf[79] | buf[80] << 8);
     menu.heading_colour = (uint16_t)(buf[81] | buf[82] << 8);
     menu.topline_colour = (uint16_t)(buf[83] | buf[84] << 8);
-    for (int16_t i = 0; i < MENU_ITEMS; i++) {
+    for (int16_t i = 0; i < OLD_LAYOUT_ITEMS; i++) {
         if (!read_all(handle, buf, old_item_size)) return false;
         MenuItem* item = &menu.items[i];
         const char* old = (const char*)buf;
