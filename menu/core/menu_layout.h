@@ -1,13 +1,14 @@
-// Where the items of a menu stand: A to N in two columns of seven under the
-// heading, one on every second row. The menu file holds exactly MENU_ITEMS
-// records, so a change of the count is a new file layout (menu_file.h's
-// asserts say so); the layout test walks every item through the screen, the
+// Where the items of a menu stand: lettered from A, in columns of equal length
+// under the heading, one on every second row. The one place for these facts.
+// The menu file holds exactly MENU_ITEMS records, so a change of the count is
+// a new file layout (menu_file.h's asserts stop the build until it is one);
+// tests/menu/menu_layout_test.cpp walks every item through the screen, the
 // keys and the mouse and tells whether the rest followed.
 #pragma once
 #include <stdint.h>
 
 enum : int16_t {
-    MENU_ITEMS = 14,
+    MENU_ITEMS = 14,  // A to N
     MENU_COLUMNS = 2,
     ITEMS_PER_COLUMN = MENU_ITEMS / MENU_COLUMNS,
     FIRST_ITEM_ROW = 8,
