@@ -19,8 +19,7 @@ const int16_t help_keys[2][5] = {
 
 // The item whose row inside its column holds the cell, or -1.
 int16_t item_at(int16_t x, int16_t y) {
-    if (y < FIRST_ITEM_ROW || y > item_row(ITEMS_PER_COLUMN - 1) ||
-        (y - FIRST_ITEM_ROW) % ITEM_ROW_STEP != 0)
+    if (y < FIRST_ITEM_ROW || y > LAST_ITEM_ROW || (y - FIRST_ITEM_ROW) % ITEM_ROW_STEP != 0)
         return -1;
     int16_t row = (int16_t)((y - FIRST_ITEM_ROW) / ITEM_ROW_STEP);
     if (x >= 2 && x <= 40) return row;
@@ -32,9 +31,8 @@ int16_t item_at(int16_t x, int16_t y) {
 // other column on the same row, then up or down in it.
 int16_t moves(int16_t from, int16_t to, int16_t* keys) {
     int16_t n = 0;
-    int16_t across = (int16_t)(item_column(to) - item_column(from));
-    if (across > 0) keys[n++] = KEY_RIGHT;
-    if (across < 0) keys[n++] = KEY_LEFT;
+    if (item_column(from) < item_column(to)) keys[n++] = KEY_RIGHT;
+    if (item_column(from) > item_column(to)) keys[n++] = KEY_LEFT;
     int16_t step = (int16_t)(to % ITEMS_PER_COLUMN - from % ITEMS_PER_COLUMN);
     for (; step > 0; step--) keys[n++] = KEY_DOWN;
     for (; step < 0; step++) keys[n++] = KEY_UP;

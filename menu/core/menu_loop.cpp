@@ -132,7 +132,7 @@ void menu_loop() {
         int16_t key = get_key();
         clr_click_map();
         int16_t chosen = item_of_letter(key);
-        if (chosen >= 0) {
+        if (is_item(chosen)) {
             move_bar(chosen);
             key = KEY_ENTER;
         }

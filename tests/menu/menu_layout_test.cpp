@@ -43,7 +43,7 @@ TEST(MenuLayout, ItemNumbersAndLettersEndWithTheLastItem) {
 
     const struct {
         int key;
-        int16_t item;
+        int16_t item;  // -1: no item
     } letters[] = {
         {'A', 0},
         {'a', 0},
@@ -53,8 +53,16 @@ TEST(MenuLayout, ItemNumbersAndLettersEndWithTheLastItem) {
         {'a' + MENU_ITEMS, -1},
         {'@', -1},
         {'`', -1},
+        {0x5000, -1},  // Down
+        {-32768, -1},
     };
-    for (const auto& c : letters) EXPECT_EQ(item_of_letter(int16_t(c.key)), c.item) << c.key;
+    for (const auto& c : letters) {
+        int16_t item = item_of_letter(int16_t(c.key));
+        if (c.item < 0)
+            EXPECT_FALSE(is_item(item)) << c.key;
+        else
+            EXPECT_EQ(item, c.item) << c.key;
+    }
 }
 
 // Every item in use, each with its own text.
