@@ -6,7 +6,7 @@
 
 MenuFile bench_menu(const std::string& directory, const std::vector<std::string>& commands) {
     MenuFile m = empty_menu();
-    for (int i = 0; i < 14; i++) {
+    for (int i = 0; i < MENU_ITEMS; i++) {
         char text[16];
         std::snprintf(text, sizeof text, "Program %c", 'A' + i);
         const std::string& command = commands[(size_t)i < commands.size() ? i : commands.size() - 1];

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "menu/core/menu_layout.h"
 #include "pc/sim/dos_names.h"
 
 namespace {
@@ -104,7 +105,7 @@ std::string check_block(const CommBlock& lent, const CommBlock& back, int status
     if (back.command_tail[back.tail_length] != 0x0A) return "no line feed after the tail";
     if (std::memchr(back.command_tail, 0, back.tail_length) != nullptr)
         return "a NUL inside the tail";
-    if (back.current_item < 0 || back.current_item > 13)
+    if (!is_item(back.current_item))
         return "current_item " + std::to_string(back.current_item);
     if (back.launcher_error != 0) return "launcher_error not cleared";
     if (!terminated(back.directory, sizeof back.directory)) return "directory without terminator";

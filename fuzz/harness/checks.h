@@ -23,7 +23,7 @@ std::string check_config_program_files(const FolderState& before, const FolderSt
 
 // The block VAKOMAIN handed back for its exit status: untouched after 255 or a
 // run stopped at a key wait (124); after 0 the signature stays, the tail ends
-// with a line feed inside command_tail, current_item is 0..13, the launcher's
+// with a line feed inside command_tail, current_item is an item, the launcher's
 // error is cleared, and a menu_file the run changed is a bare name.
 std::string check_block(const CommBlock& lent, const CommBlock& back, int status);
 

@@ -8,7 +8,7 @@ struct CommBlock {
     char signature[11];      // "VAKOLINE  " and a NUL
     char menu_file[13];      // bare name of the menu on screen
     int16_t launcher_error;  // 1: no command interpreter, 2: no such directory
-    int16_t current_item;    // 0..13
+    int16_t current_item;    // an item: is_item() of menu_layout.h
     uint8_t drive;           // 0 = A:
     char directory[51];
     uint8_t tail_length;

@@ -1,6 +1,7 @@
 // Clicks on the menu screen, turned into the keys that do the same, so that the
 // key table stays the one place where the menu acts.
 #include "menu/core/launcher.h"
+#include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"
@@ -18,10 +19,11 @@ const int16_t help_keys[2][5] = {
 
 // The item whose row inside its column holds the cell, or -1.
 int16_t item_at(int16_t x, int16_t y) {
-    if (y < 8 || y > 20 || (y - 8) % 2 != 0) return -1;
-    int16_t row = (int16_t)((y - 8) / 2);
+    if (y < FIRST_ITEM_ROW || y > LAST_ITEM_ROW || (y - FIRST_ITEM_ROW) % ITEM_ROW_STEP != 0)
+        return -1;
+    int16_t row = (int16_t)((y - FIRST_ITEM_ROW) / ITEM_ROW_STEP);
     if (x >= 2 && x <= 40) return row;
-    if (x >= 42 && x <= 79) return (int16_t)(row + 7);
+    if (x >= 42 && x <= 79) return (int16_t)(row + ITEMS_PER_COLUMN);
     return -1;
 }
 
@@ -29,9 +31,9 @@ int16_t item_at(int16_t x, int16_t y) {
 // other column on the same row, then up or down in it.
 int16_t moves(int16_t from, int16_t to, int16_t* keys) {
     int16_t n = 0;
-    if (from < 7 && to >= 7) keys[n++] = KEY_RIGHT;
-    if (from >= 7 && to < 7) keys[n++] = KEY_LEFT;
-    int16_t step = (int16_t)(to % 7 - from % 7);
+    if (item_column(from) < item_column(to)) keys[n++] = KEY_RIGHT;
+    if (item_column(from) > item_column(to)) keys[n++] = KEY_LEFT;
+    int16_t step = (int16_t)(to % ITEMS_PER_COLUMN - from % ITEMS_PER_COLUMN);
     for (; step > 0; step--) keys[n++] = KEY_DOWN;
     for (; step < 0; step++) keys[n++] = KEY_UP;
     return n;

@@ -36,7 +36,7 @@ void menu_default() {
         rt_strcpy_bounded(menu.heading, sizeof menu.heading, txt_main_heading);
     else
         rt_strcpy_bounded(menu.heading, sizeof menu.heading, heading_seed);
-    for (uint16_t i = 0; i < 14; i++) menu.items[i].letter = (char)('A' + i);
+    for (int16_t i = 0; i < MENU_ITEMS; i++) menu.items[i].letter = item_letter(i);
     apply_menu_colours();
 }
 
@@ -65,11 +65,11 @@ static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_i
     menu.item_colour = (uint16_t)(buf[79] | buf[80] << 8);
     menu.heading_colour = (uint16_t)(buf[81] | buf[82] << 8);
     menu.topline_colour = (uint16_t)(buf[83] | buf[84] << 8);
-    for (uint16_t i = 0; i < 14; i++) {
+    for (int16_t i = 0; i < OLD_LAYOUT_ITEMS; i++) {
         if (!read_all(handle, buf, old_item_size)) return false;
         MenuItem* item = &menu.items[i];
         const char* old = (const char*)buf;
-        item->letter = (char)('A' + i);
+        item->letter = item_letter(i);
         copy_text(item->text, sizeof item->text, old);
         item->is_submenu = (int16_t)(buf[31] | buf[32] << 8);
         copy_text(item->submenu_file, sizeof item->submenu_file, old + 33);

@@ -3,6 +3,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "menu/core/menu_layout.h"
+
 #pragma pack(push, 1)
 struct MenuItem {
     char letter;             // 'A' + index
@@ -22,7 +24,7 @@ struct MenuFile {
     uint16_t item_colour;
     uint16_t heading_colour;
     uint16_t topline_colour;
-    MenuItem items[14];
+    MenuItem items[MENU_ITEMS];
     uint8_t reserved[20];
 };
 #pragma pack(pop)
@@ -48,6 +50,10 @@ static_assert(offsetof(MenuFile, items) == 117, "MenuFile layout");
 static_assert(offsetof(MenuFile, reserved) == 2511, "MenuFile layout");
 
 enum : uint16_t { MENU_FILE_SIZE = 2531, MENU_OLD_SIZE_A = 2187, MENU_OLD_SIZE_B = 2217 };
+// The two older layouts hold fourteen items of 148 or 150 bytes, whatever the
+// menu shows now.
+enum : int16_t { OLD_LAYOUT_ITEMS = 14 };
+static_assert(int(OLD_LAYOUT_ITEMS) <= int(MENU_ITEMS), "an older menu fits the image");
 
 extern const char main_menu_name[13];  // "VAKO0000.VKO"
 extern MenuFile menu;                  // the menu on screen

@@ -1,5 +1,6 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/run.h"
 #include "menu/edit/colours.h"
@@ -11,8 +12,8 @@
 #include "screen/video.h"
 #include "texts/texts.h"
 
-static int16_t bar_x() { return comm.current_item < 7 ? 8 : 48; }
-static int16_t bar_y() { return (int16_t)(8 + 2 * (comm.current_item % 7)); }
+static int16_t bar_x() { return item_x(comm.current_item, ITEM_TEXT_X); }
+static int16_t bar_y() { return item_row(comm.current_item); }
 
 // The cursor stands at the start of the bar in item_attr.
 static void unhighlight() { write_item_text(comm.current_item, true); }
@@ -73,28 +74,28 @@ static bool choose_item() {
 // One key of the menu screen; true when the loop ends.
 static bool dispatch(int16_t key) {
     int16_t item = comm.current_item;
-    bool left_column = item < 7;
+    bool left_column = item_column(item) == 0;
     switch (key) {
     case KEY_ENTER: return choose_item();
     case KEY_ESC: back_to_main_menu(); break;
     case KEY_DOWN:
     case KEY_TAB:
-        if (item < 13) move_bar((int16_t)(item + 1));
+        if (item < MENU_ITEMS - 1) move_bar((int16_t)(item + 1));
         break;
     case KEY_UP:
     case KEY_SHIFT_TAB:
         if (item > 0) move_bar((int16_t)(item - 1));
         break;
     case KEY_RIGHT:
-        if (item + 7 <= 13) move_bar((int16_t)(item + 7));
+        if (item + ITEMS_PER_COLUMN < MENU_ITEMS) move_bar((int16_t)(item + ITEMS_PER_COLUMN));
         break;
     case KEY_LEFT:
-        if (item - 7 >= 0) move_bar((int16_t)(item - 7));
+        if (item - ITEMS_PER_COLUMN >= 0) move_bar((int16_t)(item - ITEMS_PER_COLUMN));
         break;
     case KEY_HOME: move_bar(0); break;
-    case KEY_END: move_bar(13); break;
-    case KEY_PGUP: move_bar(left_column ? 0 : 7); break;
-    case KEY_PGDN: move_bar(left_column ? 6 : 13); break;
+    case KEY_END: move_bar(MENU_ITEMS - 1); break;
+    case KEY_PGUP: move_bar(left_column ? 0 : ITEMS_PER_COLUMN); break;
+    case KEY_PGDN: move_bar(left_column ? ITEMS_PER_COLUMN - 1 : MENU_ITEMS - 1); break;
     case KEY_F1: show_info_box(); break;
     case KEY_F2:
         edit_item();
@@ -118,7 +119,7 @@ static bool dispatch(int16_t key) {
 void menu_loop() {
     draw_menu_screen();
     for (;;) {
-        if (comm.current_item < 0 || comm.current_item > 13) comm.current_item = 0;
+        if (!is_item(comm.current_item)) comm.current_item = 0;
         int16_t x = bar_x(), y = bar_y();
         set_attr(highlight_attr);
         goto_xy(x, y);
@@ -130,9 +131,9 @@ void menu_loop() {
         set_click_map(menu_click_keys);
         int16_t key = get_key();
         clr_click_map();
-        if (key >= 'a' && key <= 'n') key = (int16_t)(key - 'a' + 'A');
-        if (key >= 'A' && key <= 'N') {
-            move_bar((int16_t)(key - 'A'));
+        int16_t chosen = item_of_letter(key);
+        if (is_item(chosen)) {
+            move_bar(chosen);
             key = KEY_ENTER;
         }
         if (dispatch(key)) return;

@@ -2,6 +2,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_layout.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "rt/format.h"
@@ -92,19 +93,22 @@ static void draw_heading_and_items() {
     set_attr(item_attr);
     clr_rect(2, 7, 40, 21);
     clr_rect(42, 7, 79, 21);
-    for (int16_t i = 0; i < 7; i++) {
-        int16_t y = (int16_t)(8 + 2 * i);
-        put_cell(3, y, (uint8_t)menu.items[i].letter, item_attr);
-        put_cell(5, y, '-', item_attr);
-        put_cell(43, y, (uint8_t)menu.items[i + 7].letter, item_attr);
-        put_cell(45, y, '-', item_attr);
+    // Each row holds item i on the left and i + ITEMS_PER_COLUMN on the right.
+    for (int16_t i = 0; i < ITEMS_PER_COLUMN; i++) {
+        int16_t y = item_row(i);
+        int16_t right = (int16_t)(i + ITEMS_PER_COLUMN);
+        put_cell(item_x(i, ITEM_LETTER_X), y, (uint8_t)menu.items[i].letter, item_attr);
+        put_cell(item_x(i, ITEM_DASH_X), y, '-', item_attr);
+        put_cell(item_x(right, ITEM_LETTER_X), y, (uint8_t)menu.items[right].letter, item_attr);
+        put_cell(item_x(right, ITEM_DASH_X), y, '-', item_attr);
     }
-    for (int16_t i = 0; i < 7; i++) {
-        int16_t y = (int16_t)(8 + 2 * i);
-        goto_xy(8, y);
+    for (int16_t i = 0; i < ITEMS_PER_COLUMN; i++) {
+        int16_t y = item_row(i);
+        int16_t right = (int16_t)(i + ITEMS_PER_COLUMN);
+        goto_xy(item_x(i, ITEM_TEXT_X), y);
         write_item_text(i, false);
-        goto_xy(48, y);
-        write_item_text((int16_t)(i + 7), false);
+        goto_xy(item_x(right, ITEM_TEXT_X), y);
+        write_item_text(right, false);
     }
 }
 

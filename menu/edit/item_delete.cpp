@@ -2,6 +2,7 @@
 // its place; a submenu takes its file with it unless it has submenus itself.
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
@@ -26,7 +27,7 @@ void empty_item(MenuItem& item) {
 }  // namespace
 
 void delete_item() {
-    if (comm.current_item < 0 || comm.current_item > 13) return;
+    if (!is_item(comm.current_item)) return;
     MenuItem& item = menu.items[comm.current_item];
     if (item.text[0] == 0) return;
     if (item.is_submenu && menu_has_submenus(item.submenu_file)) {

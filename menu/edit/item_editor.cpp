@@ -4,6 +4,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
@@ -19,11 +20,11 @@
 namespace {
 
 struct WorkItem {
-    char text[31];
+    char text[sizeof MenuItem::text];
     int16_t is_submenu;
-    char submenu_file[13];
-    char directory[51];
-    char command[51];
+    char submenu_file[sizeof MenuItem::submenu_file];
+    char directory[sizeof MenuItem::directory];
+    char command[sizeof MenuItem::command];
     int16_t wait;
 };
 
@@ -157,7 +158,7 @@ bool create_submenu_file(const WorkItem& w) {
     rt_strcpy_bounded(comm.menu_file, sizeof comm.menu_file, w.submenu_file);
     rt_strcpy_bounded(heading_seed, sizeof heading_seed, w.text);
     rt_upper_ascii(heading_seed);
-    spread_letters(heading_seed, 76);
+    spread_letters(heading_seed, (int16_t)(sizeof heading_seed - 1));
     menu_default();
     heading_seed[0] = 0;
     bool saved = menu_save();
@@ -171,7 +172,7 @@ bool create_submenu_file(const WorkItem& w) {
 }  // namespace
 
 void edit_item() {
-    if (comm.current_item < 0 || comm.current_item > 13) return;
+    if (!is_item(comm.current_item)) return;
     MenuItem& item = menu.items[comm.current_item];
     WorkItem w;
     field_to_text(w.text, sizeof w.text, item.text, sizeof item.text);

@@ -8,13 +8,13 @@
 
 int16_t menu_has_submenus(const char* file_name) {
     // The name comes from a menu file: only a bare name in this directory is read.
-    if (!is_bare_name(file_name, 13)) return 0;
+    if (!is_bare_name(file_name, sizeof MenuItem::submenu_file)) return 0;
     int16_t handle = dos_open(file_name, DOS_READ);
     if (handle < 0) return 0;
     int16_t got = dos_read(handle, &scratch_menu, MENU_FILE_SIZE);
     int16_t result = 0;
     if (got == (int16_t)MENU_FILE_SIZE) {
-        for (int16_t i = 0; i < 14; i++) {
+        for (int16_t i = 0; i < MENU_ITEMS; i++) {
             const MenuItem& item = scratch_menu.items[i];
             if (item.text[0] != 0 && item.is_submenu != 0) result = 1;
         }

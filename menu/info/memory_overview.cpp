@@ -39,7 +39,7 @@ void program_name(uint16_t psp, char* name) {
     uint16_t env = peek16(psp, 0x2C);
     uint16_t i = 1;
     while (i <= ENV_SCAN_LIMIT && !(peek8(env, i - 1) == 0 && peek8(env, i) == 0)) i++;
-    rt_strcpy_bounded(name, 13, txt_mem_unknown);
+    rt_strcpy_bounded(name, sizeof MemoryEntry::owner_name, txt_mem_unknown);
     if (i > ENV_SCAN_LIMIT) return;
     uint16_t path = i + 3;
     if (peek8(env, path) == 0) return;
@@ -53,7 +53,8 @@ void program_name(uint16_t psp, char* name) {
     for (uint16_t at = start; at < end; at++)
         if (!is_name_char(peek8(env, at))) return;
     uint16_t n = 0;
-    for (uint16_t at = start; at < end && n < 12; at++) name[n++] = (char)peek8(env, at);
+    for (uint16_t at = start; at < end && n < sizeof MemoryEntry::owner_name - 1; at++)
+        name[n++] = (char)peek8(env, at);
     name[n] = 0;
 }
 
@@ -67,7 +68,7 @@ int16_t build_table(int32_t total) {
     table[0].kind = 'M';
     table[0].owner = OWNER_SYSTEM;
     table[0].bytes = (int32_t)first * 16;
-    rt_strcpy_bounded(table[0].owner_name, 13, txt_mem_system);
+    rt_strcpy_bounded(table[0].owner_name, sizeof table[0].owner_name, txt_mem_system);
     int16_t count = 1;
 
     uint16_t seg = first;
@@ -79,11 +80,11 @@ int16_t build_table(int32_t total) {
         e.bytes = (int32_t)size * 16;
         e.mcb_segment = seg;
         if (count == 1) {
-            rt_strcpy_bounded(e.owner_name, 13, txt_mem_config_sys);
+            rt_strcpy_bounded(e.owner_name, sizeof e.owner_name, txt_mem_config_sys);
         } else if (count == 2) {
-            rt_strcpy_bounded(e.owner_name, 13, txt_mem_dos_shell);
+            rt_strcpy_bounded(e.owner_name, sizeof e.owner_name, txt_mem_dos_shell);
         } else if (e.owner == 0) {
-            rt_strcpy_bounded(e.owner_name, 13, txt_mem_unknown);
+            rt_strcpy_bounded(e.owner_name, sizeof e.owner_name, txt_mem_unknown);
         } else if (e.owner != own) {
             program_name(e.owner, e.owner_name);
         }
@@ -99,7 +100,7 @@ int16_t build_table(int32_t total) {
     free_line.kind = 'Z';
     free_line.mcb_segment = 0;
     free_line.owner = OWNER_FREE_LINE;
-    rt_strcpy_bounded(free_line.owner_name, 13, txt_mem_free);
+    rt_strcpy_bounded(free_line.owner_name, sizeof free_line.owner_name, txt_mem_free);
     count++;
 
     // One line per owner, at the place of its first block; free blocks hidden.

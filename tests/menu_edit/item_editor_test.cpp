@@ -61,8 +61,8 @@ TEST_F(ItemEditorTest, YesOnPlainItemWritesNewSubmenuFileAndThenTheMenu) {
     EXPECT_EQ(TEXT(sub.heading), "S P I L L");
     EXPECT_EQ(+sub.format_word, 369);
     EXPECT_EQ(+sub.item_colour, +main.item_colour);
-    for (int i = 0; i < 14; i++) {
-        EXPECT_EQ(sub.items[i].letter, 'A' + i);
+    for (int16_t i = 0; i < MENU_ITEMS; i++) {
+        EXPECT_EQ(sub.items[i].letter, item_letter(i));
         EXPECT_EQ(sub.items[i].text[0], 0);
     }
     MenuFile saved = read_menu("VAKO0000.VKO");
@@ -222,7 +222,7 @@ TEST_F(ItemEditorTest, DeleteAsksThenEmptiesTheSlotInPlace) {
         std::memset(&expected, 0, sizeof expected);
         expected.letter = (char)('A' + c.item);
         EXPECT_EQ(std::memcmp(&saved.items[c.item], &expected, sizeof expected), 0);
-        for (int i = 0; i < 14; i++)
+        for (int i = 0; i < MENU_ITEMS; i++)
             if (i != c.item)
                 EXPECT_EQ(std::memcmp(&saved.items[i], &main.items[i], sizeof(MenuItem)), 0);
         EXPECT_EQ(exists("VAKO0001.VKO"), c.item != 1);

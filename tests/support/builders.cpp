@@ -26,7 +26,7 @@ MenuFile empty_menu(const char* heading) {
     m.item_colour = 0x5F;
     m.heading_colour = 0x5A;
     m.topline_colour = 0x5E;
-    for (int i = 0; i < 14; i++) m.items[i].letter = (char)('A' + i);
+    for (int16_t i = 0; i < MENU_ITEMS; i++) m.items[i].letter = item_letter(i);
     return m;
 }
 
