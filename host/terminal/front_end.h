@@ -1,6 +1,6 @@
 // The simulated PC in a terminal: its screen drawn, the terminal's keys fed to
-// its keyboard, its clock following the wall clock, and the terminal handed
-// back to commands in its normal mode.
+// its keyboard and its clicks to the mouse driver, its clock following the
+// wall clock, and the terminal handed back to commands in its normal mode.
 //
 // The picture lives on the alternate screen. After a command the terminal's
 // normal screen still shows what the command wrote; the PC's screen is then
@@ -51,7 +51,8 @@ private:
     // mouse reports) on, and back to what a command or the shell expects.
     std::string input_modes_on() const;
     std::string input_modes_off() const;
-    // Hands the events to the PC's keyboard; false when none was for it.
+    // Hands the events to the PC's keyboard and mouse driver; false when none
+    // was for them.
     bool push_events(const std::vector<InputEvent>& events);
     void show_too_small(int rows, int cols, const Frame& f, std::string* out);
     bool overlay_holds(const Frame& f) const;
