@@ -23,7 +23,8 @@ const size_t kPasteLimit = 255;
 
 FrontEnd::FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
                    int ms_into_second)
-    : pc_(pc), io_(io), caps_(caps), renderer_(caps), decoder_(caps.keys, esc_timeout_ms) {
+    : pc_(pc), io_(io), caps_(caps), renderer_(caps), decoder_(caps.keys, esc_timeout_ms),
+      mouse_(pc->options.mouse == MouseDriver::host && !caps.mouse_on.empty()) {
     wall_anchor_ = last_feed_ = io_->now_ms();
     virtual_anchor_ = pc_->now_ms + uint64_t(ms_into_second);
 }
@@ -40,10 +41,18 @@ void FrontEnd::catch_up_clock() {
     if (pc_->now_ms < w) pc_->advance_ms(w - pc_->now_ms);
 }
 
+std::string FrontEnd::input_modes_on() const {
+    return caps_.smkx + caps_.paste_on + (mouse_ ? caps_.mouse_on : std::string());
+}
+
+std::string FrontEnd::input_modes_off() const {
+    return caps_.rmkx + caps_.paste_off + (mouse_ ? caps_.mouse_off : std::string());
+}
+
 void FrontEnd::update_restore() {
     std::string r;
     if (raw_) {
-        r = caps_.sgr0 + caps_.rmacs + caps_.cnorm + caps_.rmkx + caps_.paste_off;
+        r = caps_.sgr0 + caps_.rmacs + caps_.cnorm + input_modes_off();
         if (cursor_style_used_) r += caps_.cursor_style_reset;
         if (mode_ == Mode::alternate) r += caps_.rmcup;
     }
@@ -147,7 +156,7 @@ void FrontEnd::key_wait(bool block) {
         catch_up_clock();
         if (event == TermEvent::resumed) {
             // The terminal was given back while we were stopped.
-            io_->write(caps_.smkx + caps_.paste_on +
+            io_->write(input_modes_on() +
                        (mode_ == Mode::alternate ? caps_.smcup : std::string()));
             renderer_.forget();
         }
@@ -178,6 +187,16 @@ bool FrontEnd::push_events(const std::vector<InputEvent>& events) {
     bool pushed = false;
     size_t pasted = 0;
     for (const InputEvent& e : events) {
+        if (e.kind == InputKind::click) {
+            // Only a click on the PC's screen: on the alternate screen it
+            // stands at the top left, one cell for each of the terminal's. The
+            // screen laid over a command's output shows only its last row.
+            const Frame& shown = renderer_.shown();
+            if (mode_ != Mode::alternate || e.row > shown.rows || e.col > shown.cols) continue;
+            pc_->mouse_event(e.col, e.row, e.word);
+            pushed = true;
+            continue;
+        }
         if (e.kind == InputKind::key) {
             pasted = 0;
         } else if (!typing || ++pasted > kPasteLimit) {
@@ -200,8 +219,7 @@ void FrontEnd::hand_back() {
     overlay_drawn_ = false;
     out += caps_.cnorm;
     if (cursor_style_used_) out += caps_.cursor_style_reset;
-    out += caps_.rmkx;
-    out += caps_.paste_off;
+    out += input_modes_off();
     io_->write(out);
     io_->set_raw(false);
     raw_ = false;
@@ -214,7 +232,7 @@ void FrontEnd::hand_back() {
 void FrontEnd::take_back() {
     io_->set_raw(true);
     raw_ = true;
-    io_->write(caps_.smkx + caps_.paste_on);
+    io_->write(input_modes_on());
     base_ = frame_of(*pc_);
     mode_ = Mode::overlay;
     renderer_.assume(base_);

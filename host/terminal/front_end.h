@@ -1,6 +1,6 @@
 // The simulated PC in a terminal: its screen drawn, the terminal's keys fed to
-// its keyboard, its clock following the wall clock, and the terminal handed
-// back to commands in its normal mode.
+// its keyboard and its clicks to the mouse driver, its clock following the
+// wall clock, and the terminal handed back to commands in its normal mode.
 //
 // The picture lives on the alternate screen. After a command the terminal's
 // normal screen still shows what the command wrote; the PC's screen is then
@@ -25,8 +25,9 @@ public:
     FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
              int ms_into_second = 0);
 
-    // Takes the terminal (raw mode, keypad keys) and becomes the PC's
-    // on_key_wait.
+    // Takes the terminal (raw mode, keypad keys, pastes bracketed, and the
+    // mouse reports when the PC's mouse driver is the host's and the terminal
+    // has them) and becomes the PC's on_key_wait.
     void attach();
     // What on_key_wait does: draw, then sleep on the terminal until a key, the
     // next turn of the PC's second (when the program only polls), or the end of
@@ -46,7 +47,12 @@ private:
     enum class Mode { overlay, alternate };
 
     void present();
-    // Hands the events to the PC's keyboard; false when none was for it.
+    // The terminal's input modes for the PC (keypad keys, bracketed paste,
+    // mouse reports) on, and back to what a command or the shell expects.
+    std::string input_modes_on() const;
+    std::string input_modes_off() const;
+    // Hands the events to the PC's keyboard and mouse driver; false when none
+    // was for them.
     bool push_events(const std::vector<InputEvent>& events);
     void show_too_small(int rows, int cols, const Frame& f, std::string* out);
     bool overlay_holds(const Frame& f) const;
@@ -68,6 +74,7 @@ private:
     int small_rows_ = 0, small_cols_ = 0;
     int term_rows_ = 0, term_cols_ = 0;
     bool cursor_style_used_ = false;
+    bool mouse_;  // clicks are reported to the PC's mouse driver
     int quick_returns_ = 0;
     uint64_t wall_anchor_ = 0, virtual_anchor_ = 0, last_feed_ = 0;
 };

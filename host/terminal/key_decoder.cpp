@@ -11,6 +11,13 @@ const char kEsc = '\033';
 const char kPasteStart[] = "\033[200~";
 const char kPasteEnd[] = "\033[201~";
 const size_t kPasteMarkLength = 6;
+// The older mouse report: these three bytes, then the button code, column and
+// row, each as one byte 32 above its value.
+const char kX10MouseStart[] = "\033[M";
+const size_t kX10MouseLength = 6;
+const char kSgrMouseStart[] = "\033[<";
+// Larger numbers in a report stop counting here: no cell lies that far out.
+const int kLargestCell = 10000;
 // Long enough for the pieces of a key to cross a slow link together.
 const int kDefaultEscDelayMs = 200;
 const int kLongestEscDelayMs = 10000;
@@ -39,6 +46,50 @@ int control_sequence_length(const std::string& s) {
         if (c < 0x20 || c > 0x3F) return -1;  // not a parameter byte: no sequence
     }
     return 0;
+}
+
+// The button a mouse report's button code presses: 0 left, 1 right; -1 for
+// anything else. The low two bits name the button (1 is the middle one, 3 a
+// release in the older form), 32 marks motion and 64 and 128 the wheel and
+// the extra buttons; 4, 8 and 16 (Shift, Alt, Ctrl held) change nothing.
+int pressed_button(int code) {
+    if (code < 0 || (code & (32 | 64 | 128))) return -1;
+    if ((code & 3) == 0) return 0;
+    if ((code & 3) == 2) return 1;
+    return -1;
+}
+
+// A click from the complete control sequence seq when it is a mouse report
+// "Esc [ < b ; x ; y M" of a left or right press; false for anything else
+// (a release ends in m).
+bool sgr_click(const std::string& seq, InputEvent* click) {
+    if (!starts_with(seq, kSgrMouseStart) || seq.back() != 'M') return false;
+    int v[3] = {0, 0, 0};
+    size_t i = sizeof kSgrMouseStart - 1;
+    for (int k = 0; k < 3; ++k) {
+        size_t start = i;
+        while (i < seq.size() && seq[i] >= '0' && seq[i] <= '9') {
+            if (v[k] < kLargestCell) v[k] = v[k] * 10 + (seq[i] - '0');
+            ++i;
+        }
+        if (i == start) return false;
+        char after = k < 2 ? ';' : 'M';
+        if (i >= seq.size() || seq[i] != after) return false;
+        ++i;
+    }
+    int button = pressed_button(v[0]);
+    if (button < 0 || i != seq.size() || v[1] < 1 || v[2] < 1) return false;
+    *click = {InputKind::click, uint16_t(button), v[1], v[2]};
+    return true;
+}
+
+// The same for the older report at the front of s (kX10MouseLength bytes).
+bool x10_click(const std::string& s, InputEvent* click) {
+    int button = pressed_button(int(uint8_t(s[3])) - 32);
+    int col = int(uint8_t(s[4])) - 32, row = int(uint8_t(s[5])) - 32;
+    if (button < 0 || col < 1 || row < 1) return false;
+    *click = {InputKind::click, uint16_t(button), col, row};
+    return true;
 }
 
 // Whether bytes can go on from the given start of a sequence.
@@ -182,10 +233,25 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
         }
         uint8_t c = uint8_t(pending_[0]);
         if (c == uint8_t(kEsc)) {
+            if (starts_with(pending_, kX10MouseStart)) {
+                // Its three bytes after the M are any bytes: never typed text.
+                if (pending_.size() < kX10MouseLength && !final) return;
+                InputEvent click;
+                if (pending_.size() >= kX10MouseLength && ghost_ == 0 && x10_click(pending_, &click))
+                    events->push_back(click);
+                pending_.erase(0, kX10MouseLength);
+                ghost_ = 0;
+                continue;
+            }
             int n = control_sequence_length(pending_);
             if (n == 0 && !final) return;
             if (n > int(ghost_)) {
-                pending_.erase(0, size_t(n));  // a key we have no use for
+                // A mouse press is an event; any other sequence is a key we
+                // have no use for. One whose Esc was given already is dropped.
+                InputEvent click;
+                if (ghost_ == 0 && sgr_click(pending_.substr(0, size_t(n)), &click))
+                    events->push_back(click);
+                pending_.erase(0, size_t(n));
                 ghost_ = 0;
                 continue;
             }

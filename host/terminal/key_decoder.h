@@ -1,5 +1,6 @@
-// Terminal input bytes to input events: BIOS key words, and the characters of
-// a bracketed paste. A pure function of the bytes and of the time between
+// Terminal input bytes to input events: BIOS key words, the characters of a
+// bracketed paste, and mouse button presses (the terminal's mouse reports,
+// ESC [ < b ; x ; y M, or the older ESC [ M b x y). A pure function of the bytes and of the time between
 // them: the caller passes both in, so tests need no clock. An Esc that starts
 // no known sequence within the delay is the Esc key.
 #pragma once
@@ -9,17 +10,17 @@
 
 #include "host/terminal/term_caps.h"
 
-// Other kinds (mouse reports, ESC [ < b ; x ; y M) join as more kinds with
-// fields of their own; until then such reports are dropped whole like any
-// control sequence the decoder does not know.
 enum class InputKind {
     key,     // word: a BIOS key word
     pasted,  // word: a code page 865 character from a paste (20h and up)
+    click,   // word: the button pressed (0 left, 1 right); col, row: the cell
 };
 
 struct InputEvent {
     InputKind kind;
     uint16_t word;
+    // A click's cell on the terminal, 1-based as the terminal counts.
+    int col = 0, row = 0;
 };
 
 class KeyDecoder {
@@ -29,7 +30,9 @@ public:
     // bytes came elapsed_ms after the previous call (empty: only time passed).
     // Decoded events are appended. Typed UTF-8 text becomes code page 865
     // characters; characters the code page lacks, sequences it does not know
-    // and bytes that are not UTF-8 are dropped.
+    // and bytes that are not UTF-8 are dropped. Of the mouse reports only a
+    // press of the left or right button is an event: releases, motion, the
+    // wheel and other buttons are dropped like unknown sequences.
     //
     // The rest of a sequence that comes after its Esc was already given as
     // the Esc key (a slow link) is dropped too, never read as typed letters.

@@ -118,6 +118,34 @@ std::vector<KeySequence> common_key_sequences() {
     return keys;
 }
 
+void mouse_strings(const char* term, const std::string& xm, bool has_kmous, std::string* on,
+                   std::string* off) {
+    on->clear();
+    off->clear();
+    // XM's one parameter is 1 for on and 0 for off. One that asks for motion
+    // too (modes 1002, 1003) is not taken: only presses count here.
+    if (!xm.empty()) {
+        std::string xm_on = format_cap(xm, 1), xm_off = format_cap(xm, 0);
+        bool presses_only = xm_on.find("1006") != std::string::npos &&
+                            xm_on.find("1000") != std::string::npos &&
+                            xm_on.find("1002") == std::string::npos &&
+                            xm_on.find("1003") == std::string::npos;
+        if (presses_only && !xm_off.empty() && xm_off != xm_on) {
+            *on = xm_on;
+            *off = xm_off;
+            return;
+        }
+    }
+    std::string name = term ? term : "";
+    bool xterm_like = name.compare(0, 5, "xterm") == 0 || name.compare(0, 4, "tmux") == 0 ||
+                      name.compare(0, 6, "screen") == 0;
+    if (xm.empty() && !has_kmous && !xterm_like) return;
+    // Presses and releases (1000), reported in the SGR form (1006); off in
+    // the other order.
+    *on = "\033[?1000h\033[?1006h";
+    *off = "\033[?1006l\033[?1000l";
+}
+
 Charset locale_charset() {
     // The codeset of the user's locale, with the programs' own left as it was.
     std::string before = setlocale(LC_CTYPE, nullptr);
@@ -198,6 +226,8 @@ bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error) {
     c.paste_on = padded(str_cap("BE"));
     c.paste_off = padded(str_cap("BD"));
     if (c.paste_off.empty()) c.paste_on.clear();
+    mouse_strings(getenv("TERM"), str_cap("XM"), !str_cap("kmous").empty(), &c.mouse_on,
+                  &c.mouse_off);
     c.bce = flag_cap("bce");
     c.blink = !str_cap("blink").empty();
     c.colours = colour_depth();

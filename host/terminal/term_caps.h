@@ -37,6 +37,9 @@ struct TermCaps {
     std::string smacs, rmacs;  // line-drawing set on and off
     std::string acsc;          // the line-drawing set: pairs of its letter, the terminal's byte
     std::string paste_on, paste_off;  // bracketed paste; empty when the terminal has none
+    // Mouse reports of button presses in the SGR form; empty when the
+    // terminal is not known to have them.
+    std::string mouse_on, mouse_off;
     bool bce = false;        // erasing fills with the current background
     bool blink = false;      // SGR 5 is understood
     ColourDepth colours = ColourDepth::eight;
@@ -51,6 +54,13 @@ bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error);
 // The key sequences that terminals send whatever terminfo says (both cursor
 // key modes, the common Home/End and function key variants, Alt+X as Esc x).
 std::vector<KeySequence> common_key_sequences();
+
+// The strings that turn the mouse reports on and off: terminfo's XM when it
+// asks for presses alone in the SGR form, else the xterm modes 1000 and 1006
+// where terminfo has a mouse (XM, kmous) or TERM names an xterm, tmux or
+// screen; empty for any other terminal.
+void mouse_strings(const char* term, const std::string& xm, bool has_kmous, std::string* on,
+                   std::string* off);
 
 // The locale's character set, from LC_ALL, LC_CTYPE and LANG.
 Charset locale_charset();

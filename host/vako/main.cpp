@@ -85,6 +85,11 @@ int main(int argc, char** argv) {
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
+    // The terminal shows its own pointer; clicks reach the PC's driver. With
+    // --no-mouse, or where the terminal has no mouse reports, there is no
+    // driver at all, as on a PC without a mouse.
+    bool mouse = !options.no_mouse && !session.caps.mouse_on.empty();
+    sim.mouse = mouse ? MouseDriver::host : MouseDriver::none;
     int ms_into_second = 0;
     sim.time = local_time_now(&ms_into_second);
     SimPc pc(sim);

@@ -13,6 +13,8 @@ const char vako_usage[] =
     "                 directory (default $XDG_DATA_HOME/vako, that is\n"
     "                 ~/.local/share/vako; made when missing)\n"
     "  --drive X=DIR  DOS drive X: is the folder DIR (C: is / unless given)\n"
+    "  --no-mouse     do not take the mouse; the terminal's own selection with\n"
+    "                 the mouse then works as usual\n"
     "  --help         this text\n"
     "  --version      the name and version\n"
     "\n"
@@ -58,6 +60,10 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         }
         if (arg == "--version") {
             options->version = true;
+            continue;
+        }
+        if (arg == "--no-mouse") {
+            options->no_mouse = true;
             continue;
         }
         std::string value;

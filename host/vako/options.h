@@ -9,6 +9,7 @@ struct VakoOptions {
     DriveMap drives;
     bool help = false;
     bool version = false;
+    bool no_mouse = false;  // the terminal's mouse stays the terminal's
 };
 
 extern const char vako_usage[];

@@ -169,3 +169,79 @@ TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
     fe.take_back();
     EXPECT_TRUE(io.raw);
 }
+
+// The mouse reports are on while the PC has the terminal, off in the restore
+// bytes and whenever a command has it; clicks on the PC's screen reach its
+// mouse driver, clicks elsewhere do not.
+TEST(FrontEndMouse, ReportsOnlyWhileThePcHasTheTerminal) {
+    struct Case {
+        MouseDriver driver;
+        const char* mouse_on;
+        bool reports;
+    };
+    const Case cases[] = {
+        {MouseDriver::host, "\033[?1000h\033[?1006h", true},
+        {MouseDriver::none, "\033[?1000h\033[?1006h", false},  // --no-mouse
+        {MouseDriver::host, "", false},                         // a terminal without
+    };
+    for (const Case& c : cases) {
+        SimOptions options;
+        options.mouse = c.driver;
+        SimPc pc(options);
+        sim_install(&pc);
+        FakeIo io;
+        TermCaps caps = plain_caps();
+        caps.mouse_on = c.mouse_on;
+        caps.mouse_off = *c.mouse_on ? "\033[?1006l\033[?1000l" : "";
+        const std::string on = "\033[?1000h", off = "\033[?1000l";
+        FrontEnd fe(&pc, &io, caps, 50);
+        fe.attach();
+        EXPECT_EQ(io.written.find(on) != std::string::npos, c.reports);
+        EXPECT_EQ(io.restore.find(off) != std::string::npos, c.reports);
+        io.written.clear();
+        fe.hand_back();
+        EXPECT_EQ(io.written.find(off) != std::string::npos, c.reports);
+        EXPECT_EQ(io.restore.find(off), std::string::npos);
+        io.written.clear();
+        fe.take_back();
+        EXPECT_EQ(io.written.find(on) != std::string::npos, c.reports);
+        sim_install(nullptr);
+    }
+}
+
+TEST(FrontEndMouse, ClicksOnThePcScreenReachItsDriver) {
+    SimOptions options;
+    options.mouse = MouseDriver::host;
+    SimPc pc(options);
+    sim_install(&pc);
+    ASSERT_EQ(mouse_reset(), 2);
+    FakeIo io;
+    io.rows = 30;
+    io.cols = 100;
+    TermCaps caps = plain_caps();
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    // Laid over a command's output, the screen shows only its last row.
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.input_after(10, "\033[<0;3;30M");
+    io.input_after(20, "x");
+    fe.key_wait(true);
+    ASSERT_FALSE(fe.on_alternate_screen());
+    MouseState at;
+    EXPECT_EQ(mouse_presses(0, &at), 0) << "a click on the overlay";
+    queued_keys();
+
+    put_text(0, 0, "MENY", 0x1E);
+    // Beside and below the 80 x 25 screen, then on it with each button.
+    io.input_after(10, "\033[<0;81;5M\033[<0;10;26M\033[<2;1;1M\033[<0;80;25M");
+    fe.key_wait(true);
+    ASSERT_TRUE(fe.on_alternate_screen());
+    EXPECT_EQ(mouse_presses(0, &at), 1);
+    EXPECT_EQ(at.col, 79);
+    EXPECT_EQ(at.row, 24);
+    EXPECT_EQ(mouse_presses(1, &at), 1);
+    EXPECT_EQ(at.col, 0);
+    EXPECT_EQ(at.row, 0);
+    EXPECT_TRUE(queued_keys().empty()) << "a click is no key";
+    sim_install(nullptr);
+}

@@ -22,15 +22,19 @@ struct Case {
     std::vector<std::string> keys;  // key names of the key scripts
 };
 
-// Keys by their names; pasted characters as "paste:" and the character.
+// Keys by their names; pasted characters as "paste:" and the character;
+// clicks as "click:" and the button (0 left, 1 right) at column,row.
 std::string names(const std::vector<InputEvent>& events) {
     std::string s;
     for (const InputEvent& e : events) {
         s += s.empty() ? "" : " ";
         if (e.kind == InputKind::key)
             s += sim_key_name(e.word);
-        else
+        else if (e.kind == InputKind::pasted)
             s += "paste:" + sim_key_name(sim_key_for_char(uint8_t(e.word)));
+        else
+            s += "click:" + std::to_string(e.word) + "@" + std::to_string(e.col) + "," +
+                 std::to_string(e.row);
     }
     return s;
 }
@@ -40,6 +44,10 @@ std::string names(const std::vector<std::string>& keys) {
     for (const std::string& k : keys) {
         uint16_t w = 0;
         s += s.empty() ? "" : " ";
+        if (k.compare(0, 6, "click:") == 0) {
+            s += k;
+            continue;
+        }
         if (k.compare(0, 6, "paste:") == 0) {
             EXPECT_TRUE(sim_key_by_name(k.substr(6), &w)) << k;
             s += "paste:" + sim_key_name(w);
@@ -105,6 +113,28 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
         {"a paste in pieces, its end mark split",
          {{"\033[200", 0}, {"~N", 10}, {"\033[20", 300}, {"1~\r", 300}},
          {"paste:N", "Enter"}},
+        // Mouse reports: presses of the left and right button only.
+        {"left and right presses", {{"\033[<0;10;5M\033[<2;80;25M\033[<0;300;1M", 0}},
+         {"click:0@10,5", "click:1@80,25", "click:0@300,1"}},
+        {"a press with Shift, Alt or Ctrl held is a press", {{"\033[<4;3;4M\033[<24;5;6M", 0}},
+         {"click:0@3,4", "click:0@5,6"}},
+        {"releases, middle button, motion, wheel and extra buttons do nothing",
+         {{"\033[<0;10;5m\033[<2;10;5m\033[<1;3;3M\033[<32;4;4M\033[<35;4;4M"
+           "\033[<64;5;5M\033[<65;5;5M\033[<128;1;1Ma", 0}},
+         {"a"}},
+        {"reports that are not whole are dropped, never typed",
+         {{"\033[<0;10M\033[<;1;1M\033[<0;0;5M\033[<0;5;5;1M\033[<0;5;5Hb", 0}}, {"b"}},
+        {"a report split between reads", {{"\033[<0;1", 0}, {"0;5M", 10}}, {"click:0@10,5"}},
+        {"a report cut at its Esc", {{"\033", 0}, {"[<2;7;8M", 10}}, {"click:1@7,8"}},
+        {"a report whose rest is late", {{"\033[<0;1", 0}, {"0;5Mx", kTimeout + 1}},
+         {"Esc", "x"}},
+        {"a report after its late Esc", {{"\033", 0}, {"", kTimeout}, {"[<0;10;5M", 100}},
+         {"Esc"}},
+        // The older form: button code, column and row as bytes 32 above.
+        {"older reports: left, right, release, wheel",
+         {{"\033[M *%\033[M\"!\"\033[M#AB\033[M`AB", 0}}, {"click:0@10,5", "click:1@1,2"}},
+        {"an older report split between reads", {{"\033[M ", 0}, {"*%", 10}}, {"click:0@10,5"}},
+        {"an older report after its late Esc", {{"\033", 0}, {"[M#AB", kTimeout + 1}}, {"Esc"}},
     };
     TermCaps caps = plain_caps();
     for (const Case& c : cases) {

@@ -1,5 +1,6 @@
 // What is read from terminfo and the environment: padding done, never left
-// in as text; NO_COLOR; the locale's character set; ESCDELAY.
+// in as text; NO_COLOR; the locale's character set; the mouse reports;
+// ESCDELAY.
 #include "host/terminal/term_caps.h"
 
 #include <gtest/gtest.h>
@@ -130,4 +131,45 @@ TEST(TermCaps, EscDelayFromTheEnvironment) {
         env.set("ESCDELAY", c.value);
         EXPECT_EQ(esc_delay_from_env(), c.ms) << (c.value ? c.value : "(unset)");
     }
+}
+
+TEST(TermCaps, MouseReportsWhereTheTerminalHasThem) {
+    const std::string xterm_sgr = "\033[?1006;1000%?%p1%{1}%=%th%el%;";
+    const std::string with_motion = "\033[?1006;1003%?%p1%{1}%=%th%el%;";
+    const std::string fixed_on = "\033[?1000h\033[?1006h", fixed_off = "\033[?1006l\033[?1000l";
+    struct Case {
+        const char* term;
+        std::string xm;
+        bool kmous;
+        std::string on, off;
+    };
+    const Case cases[] = {
+        {"xterm-256color", xterm_sgr, true, "\033[?1006;1000h", "\033[?1006;1000l"},
+        // Motion reports are not wanted: the plain press modes instead.
+        {"xterm-1003", with_motion, true, fixed_on, fixed_off},
+        {"tmux-256color", "", true, fixed_on, fixed_off},
+        {"screen", "", false, fixed_on, fixed_off},
+        {"xterm-mono", "", false, fixed_on, fixed_off},
+        {"some-terminal", "", true, fixed_on, fixed_off},
+        {"linux", "", false, "", ""},
+        {"vt220", "", false, "", ""},
+        {nullptr, "", false, "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string on = "stale", off = "stale";
+        mouse_strings(c.term, c.xm, c.kmous, &on, &off);
+        const char* term = c.term ? c.term : "(unset)";
+        EXPECT_EQ(on, c.on) << term;
+        EXPECT_EQ(off, c.off) << term;
+    }
+    // From the terminfo entries themselves.
+    Env env;
+    TermCaps caps;
+    std::string error;
+    env.set("TERM", "xterm-256color");
+    ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+    EXPECT_EQ(caps.mouse_on, "\033[?1006;1000h");
+    env.set("TERM", "vt100");
+    ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
+    EXPECT_EQ(caps.mouse_on, "");
 }

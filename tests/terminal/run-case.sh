@@ -110,6 +110,16 @@ make_item_b() {
     menu_item_row 10 | grep -qF 'B -  Merke' || fail "item B was not made"
 }
 
+# A click as the terminal reports it (the SGR form), written into the pane:
+# tmux's own mouse is off, so the bytes reach the program as they are.
+#   click BUTTON COLUMN ROW   (button 0 left, 2 right; cells from 1)
+click() { type_text "$(printf '\033[<%d;%d;%dM' "$1" "$2" "$3")"; }
+# The column (from 1) where a text starts on a row of the pane.
+column_of() { pane | sed -n "$1p" | perl -CSD -ne "print index(\$_, '$2') + 1"; }
+# The colour of column 8 of a row: on an item's row, whether the bar is on it.
+row_colour() { pane_colours | sed -n "$1p" | cut -d' ' -f8; }
+bar_on() { [ "$(row_colour "$1")" = "$bar" ]; }
+
 # Fails when item B ran (after a moment for it to start).
 check_item_b_not_run() {
     sleep 0.3
@@ -279,6 +289,7 @@ sigterm)
     [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
     [ "$(pane_var cursor_flag)" = 1 ] || fail "cursor left hidden"
     [ "$(pane_var keypad_cursor_flag)" = 0 ] || fail "keypad mode left on"
+    [ "$(pane_var mouse_any_flag)" = 0 ] || fail "mouse reports left on"
     ;;
 
 resize)
@@ -410,9 +421,62 @@ paste)
     check_item_b_not_run "a paste into the field"
     ;;
 
+mouse)
+    # Clicks: on item B the bar moves there, on B again it runs; a click on a
+    # label of the key help acts as that key. The shell that F10 opens gets
+    # the terminal without mouse reports; they are on again when the menu is
+    # back, and off once vako has ended.
+    start
+    run_vako
+    [ "$(pane_var mouse_sgr_flag)" = 1 ] || fail "mouse reports are not on in SGR form"
+    [ "$(pane_var mouse_all_flag)" = 0 ] || fail "motion reports are on"
+    make_item_b
+    send Up
+    sleep 0.2
+    bar=$(row_colour 8)
+    plain=$(row_colour 10)
+    [ "$bar" != "$plain" ] || fail "the bar is not on item A"
+    col=$(column_of 10 'B -  Merke')
+    click 0 "$col" 10
+    wait_until "a click on item B did not move the bar there" bar_on 10
+    [ "$(row_colour 8)" = "$plain" ] || fail "the bar is still on item A too"
+    [ ! -e "$tmp/ran" ] || fail "the first click ran item B"
+    click 0 "$col" 10
+    wait_until "a second click on item B did not run it" test -e "$tmp/ran"
+    wait_for 'F10 DOS-skall'
+    click 0 "$(column_of 23 'F10 DOS-skall')" 23
+    wait_for 'Skriv EXIT og trykk <Return>'
+    [ "$(pane_var mouse_any_flag)" = 0 ] || fail "the shell got the terminal with mouse reports on"
+    type_text 'exit'
+    send Enter
+    wait_for 'F10 DOS-skall'
+    wait_until "mouse reports are not on again after the shell" test "$(pane_var mouse_sgr_flag)" = 1
+    click 0 "$(column_of 24 'Alt+X Avslutt')" 24
+    [ "$(wait_status)" = "status=0" ] || fail "a click on Alt+X did not end vako"
+    [ "$(pane_var mouse_any_flag)" = 0 ] || fail "mouse reports left on"
+    ;;
+
+no_mouse)
+    # --no-mouse: the terminal's mouse is left alone (no reports turned on),
+    # and click reports that come anyway do nothing.
+    start
+    run_vako --no-mouse
+    [ "$(pane_var mouse_any_flag)" = 0 ] || fail "mouse reports are on"
+    make_item_b
+    send Up
+    sleep 0.2
+    bar=$(row_colour 8)
+    col=$(column_of 10 'B -  Merke')
+    click 0 "$col" 10
+    click 0 "$col" 10
+    check_item_b_not_run "a click with --no-mouse"
+    [ "$(row_colour 8)" = "$bar" ] || fail "a click with --no-mouse moved the bar"
+    ;;
+
 options)
     # --version prints the name and version; a bad option is one line on
     # standard error that names it, and exit status 2.
+    "$vako" --help | grep -qF -- '--no-mouse' || fail "vako --help does not list --no-mouse"
     for tool in "$vako" "$(dirname "$vako")/vakoinst"; do
         name=$(basename "$tool")
         "$tool" --version > "$tmp/out" || fail "$name --version failed"
