@@ -4,6 +4,7 @@
 
 #include "config/launcher_config.h"
 #include "rt/heap.h"
+#include "rt/system.h"
 #include "rt/text.h"
 #include "screen/fields.h"
 #include "screen/utils.h"
@@ -82,6 +83,7 @@ int vakoinst_main() {
 }
 
 void vakoinst_reset() {
+    rt_reset();
     config_state_reset();
     screen_reset();
 }

@@ -8,12 +8,14 @@
 #include "rt/clock.h"
 #include "rt/heap.h"
 #include "rt/random.h"
+#include "rt/system.h"
 #include "rt/text.h"
 #include "screen/pointer.h"
 #include "screen/video.h"
 #include "texts/texts.h"
 
 void vakomain_reset() {
+    rt_reset();
     screen_reset();
     launcher_reset();
     menu_file_reset();
