@@ -7,6 +7,7 @@
 #include "menu/edit/settings.h"
 #include "rt/format.h"
 #include "rt/text.h"
+#include "screen/error_box.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
@@ -128,13 +129,5 @@ void draw_menu_screen() {
 
 void show_error_box(const char* message) {
     if (!screen_drawn) draw_menu_screen();
-    int16_t length = (int16_t)rt_strlen(message);
-    int16_t opened = win_open(10, 6, (int16_t)(27 + length), 8, error_fill_attr, error_frame_attr,
-                              txt_error_title, FRAME_DOUBLE);
-    print_centred(txt_error_format, message);
-    cursor_on();
-    while (get_key() != KEY_ESC) {
-    }
-    // A refused window must not close the one beneath it.
-    if (opened) win_close();
+    error_box(message, error_fill_attr, error_frame_attr);
 }
