@@ -82,10 +82,12 @@ int vakoinst_main() {
     return 0;
 }
 
+ConfigProgramState config_program;
+
 void vakoinst_reset() {
-    rt_reset();
-    config_state_reset();
+    config_program = ConfigProgramState{};
     screen_reset();
+    rt_reset();
 }
 
 }  // namespace vakoinst

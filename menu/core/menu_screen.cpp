@@ -3,6 +3,7 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "rt/format.h"
@@ -14,9 +15,6 @@
 #include "screen/windows.h"
 #include "texts/texts.h"
 
-int16_t screen_drawn;
-
-void menu_screen_reset() { screen_drawn = 0; }
 
 void write_item_text(int16_t index, bool padded) {
     char text[sizeof menu.items[0].text + 1];
@@ -119,7 +117,7 @@ void draw_menu_screen() {
     draw_frame_lines();
     draw_key_help();
     draw_heading_and_items();
-    redraw_clock = 1;
+    clock_drawn = 0;  // the whole clock afresh at the next second
     screen_drawn = 1;
     int16_t error = comm.launcher_error;
     comm.launcher_error = 0;

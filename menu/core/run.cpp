@@ -3,6 +3,8 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
+#include "menu/core/screen_setup.h"
 #include "menu/edit/colours.h"
 #include "menu/info/info.h"
 #include "pc/pc.h"

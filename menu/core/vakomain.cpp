@@ -3,6 +3,8 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
+#include "menu/core/screen_setup.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "rt/clock.h"
@@ -14,15 +16,12 @@
 #include "screen/video.h"
 #include "texts/texts.h"
 
+MenuProgramState menu_program;
+
 void vakomain_reset() {
-    rt_reset();
+    menu_program = MenuProgramState{};
     screen_reset();
-    launcher_reset();
-    menu_file_reset();
-    menu_screen_reset();
-    colours_reset();
-    menu_edit_reset();
-    menu_info_reset();
+    rt_reset();
 }
 
 int vakomain_main() {

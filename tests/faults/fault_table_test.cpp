@@ -13,6 +13,7 @@
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
+#include "menu/core/menu_state.h"
 #include "tests/support/builders.h"
 #include "tests/support/folder.h"
 #include "tests/support/screens.h"
