@@ -4,8 +4,6 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
-#include "menu/edit/settings.h"
 #include "rt/format.h"
 #include "rt/text.h"
 #include "screen/error_box.h"

@@ -5,7 +5,6 @@
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
 #include "menu/core/screen_setup.h"
-#include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "rt/clock.h"
 #include "rt/heap.h"
