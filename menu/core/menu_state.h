@@ -12,7 +12,8 @@
 #include "pc/pc.h"
 
 struct MenuProgramState {
-    // The memory overview's table, filled only while it is shown.
+    // The memory overview's table, filled only while it is shown. First: at a
+    // later offset the overview's DOS code came out 38 bytes larger.
     MemoryEntry memory_table[MEMORY_TABLE_SIZE];
 
     // The launcher's block: the program's copy and where it lies.

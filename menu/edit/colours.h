@@ -1,4 +1,4 @@
-// Video set-up and colours of the menu program.
+// The colours of the menu program: from the menu image, and the F5 dialog.
 #pragma once
 #include <stdint.h>
 

@@ -3,8 +3,8 @@
 #include "menu/edit/settings.h"
 
 #include "menu/core/menu_screen.h"
-#include "menu/core/safe_save.h"
 #include "menu/core/menu_state.h"
+#include "menu/core/safe_save.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"

@@ -22,7 +22,7 @@ enum : int16_t { TABLE_SIZE = MEMORY_TABLE_SIZE, SHOWN_LINES = 27 };
 const uint16_t MAX_PATH_SCAN = 128;
 const uint16_t ENV_SCAN_LIMIT = 32000;
 
-// Lives only while the overview is built and shown; static to keep it off the stack.
+// Filled only while the overview is built and shown; kept off the stack.
 constexpr auto& table = menu_program.memory_table;
 
 bool is_shown(const MemoryEntry& e) { return e.kind == 'M' || e.kind == 'Z'; }
