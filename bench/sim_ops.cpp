@@ -23,6 +23,7 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/core/vakomain.h"
 #include "menu/edit/colours.h"
 #include "pc/sim/sim.h"

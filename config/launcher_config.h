@@ -29,10 +29,26 @@ enum : uint16_t { LAUNCHER_MIN_SIZE = LAUNCHER_CONFIG_OFFSET + sizeof(LauncherCo
 inline constexpr char LAUNCHER_FILE_NAME[] = "VAKO.COM";
 inline constexpr char MENU_PROGRAM_NAME[] = "VAKOMAIN.EXE";
 
-extern LauncherConfig launcher_config;
-extern int16_t config_failed, user_aborted;
-extern int16_t main_fill_attr, main_frame_attr, error_fill_attr, error_frame_attr,
-    input_attr;
+// The configuration program's static state, all of it in one value. Its fresh
+// start is all zero, so the value lies in .bss and a reset is one assignment;
+// the names below are fixed aliases of its members.
+struct ConfigProgramState {
+    LauncherConfig launcher_config;  // the block it fills
+    int16_t config_failed, user_aborted;
+    // The attributes setup_screen chooses.
+    int16_t main_fill_attr, main_frame_attr, error_fill_attr, error_frame_attr, input_attr;
+};
+
+extern ConfigProgramState config_program;
+
+inline constexpr LauncherConfig& launcher_config = config_program.launcher_config;
+inline constexpr int16_t& config_failed = config_program.config_failed;
+inline constexpr int16_t& user_aborted = config_program.user_aborted;
+inline constexpr int16_t& main_fill_attr = config_program.main_fill_attr;
+inline constexpr int16_t& main_frame_attr = config_program.main_frame_attr;
+inline constexpr int16_t& error_fill_attr = config_program.error_fill_attr;
+inline constexpr int16_t& error_frame_attr = config_program.error_frame_attr;
+inline constexpr int16_t& input_attr = config_program.input_attr;
 
 int16_t check_launcher_files();  // 1 on success
 void write_launcher_config(const LauncherConfig* config);
@@ -43,6 +59,5 @@ void normalise_directory(char* text);
 void normalise_command_path(char* text);  // never makes the text longer
 
 // The block zeroed, both flags and the attributes cleared, as at program start.
-void config_state_reset();
 
 }  // namespace vakoinst

@@ -4,6 +4,7 @@
 
 #include "config/launcher_config.h"
 #include "rt/heap.h"
+#include "rt/system.h"
 #include "rt/text.h"
 #include "screen/fields.h"
 #include "screen/utils.h"
@@ -81,9 +82,12 @@ int vakoinst_main() {
     return 0;
 }
 
+ConfigProgramState config_program;
+
 void vakoinst_reset() {
-    config_state_reset();
+    config_program = ConfigProgramState{};
     screen_reset();
+    rt_reset();
 }
 
 }  // namespace vakoinst

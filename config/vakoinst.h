@@ -5,6 +5,8 @@
 namespace vakoinst {
 
 int vakoinst_main();
+// The configuration program's state, the screen library's and the run-time's
+// back to a fresh start: the one reset a caller needs.
 void vakoinst_reset();
 void setup_screen();
 void run_configuration();

@@ -7,7 +7,6 @@
 #include "config/vakoinst.h"
 #include "fuzz/harness/checks.h"
 #include "menu/core/vakomain.h"
-#include "rt/system.h"
 #include "tests/support/builders.h"
 
 namespace {
@@ -88,7 +87,6 @@ void MenuSession::run() {
         CommBlock lent;
         pc.get_block(reinterpret_cast<uint8_t*>(&lent));
         int mode = pc.video_mode(), rows = pc.rows();
-        rt_reset();
         vakomain_reset();
         status = sim_run(checked_vakomain);
         if (status == 0) require(check_screen_restored(mode, rows, pc));
@@ -118,7 +116,6 @@ int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& 
     FolderState before = folder.state();
     long stamp = folder.mtime("VAKO.COM");
     keys.attach(pc, [&] { require(check_no_open_files(pc)); });
-    rt_reset();
     vakoinst::vakoinst_reset();
     int status = sim_run(checked_vakoinst);
     trace_run("VAKOINST", status, pc, folder);

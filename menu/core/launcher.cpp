@@ -1,5 +1,6 @@
 #include "menu/core/launcher.h"
 
+#include "menu/core/menu_state.h"
 #include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/system.h"
@@ -10,16 +11,8 @@
 
 const char comm_signature[11] = {'V', 'A', 'K', 'O', 'L', 'I', 'N', 'E', ' ', ' ', 0};
 
-CommBlock comm;
-int16_t exit_mode;
-static FarPtr launcher_block;  // where the launcher keeps its block
-
-void launcher_reset() {
-    rt_memset(&comm, 0, sizeof comm);
-    exit_mode = EXIT_QUIT;
-    launcher_block.off = 0;
-    launcher_block.seg = 0;
-}
+// Where the launcher keeps its block.
+static constexpr FarPtr& launcher_block = menu_program.launcher_block;
 
 void handshake() {
     launcher_block.off = peek16(BDA_SEG, BDA_INTER_APP);

@@ -34,13 +34,8 @@ extern const char comm_signature[11];
 // What the user left the menu by.
 enum : int16_t { EXIT_QUIT = 0, EXIT_RUN = 1, EXIT_SHELL = 2 };
 
-extern CommBlock comm;      // the program's copy of the launcher's block
-extern int16_t exit_mode;
-
 // Finds, copies and checks the block; ends the program with 255 when absent.
 void handshake();
 // Completes drive, directory, tail length and terminator; copies the block back.
 void write_back();
 void press_key_line();
-void restore_screen();  // with the colours: undoes init_screen
-void launcher_reset();

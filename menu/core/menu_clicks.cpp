@@ -3,6 +3,7 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"
 

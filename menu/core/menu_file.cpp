@@ -2,6 +2,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/core/safe_save.h"
 #include "menu/edit/colours.h"
 #include "pc/pc.h"
@@ -10,19 +11,9 @@
 #include "texts/texts.h"
 
 const char main_menu_name[13] = "VAKO0000.VKO";
-MenuFile menu;
-MenuFile scratch_menu;
-char heading_seed[77];
 
 // A menu file is replaced only by a menu file: one of the three layouts.
 static const SavedKind menu_kind = {{MENU_FILE_SIZE, MENU_OLD_SIZE_A, MENU_OLD_SIZE_B}};
-
-void menu_file_reset() {
-    rt_memset(&menu, 0, sizeof menu);
-    rt_memset(&scratch_menu, 0, sizeof scratch_menu);
-    rt_memset(heading_seed, 0, sizeof heading_seed);
-    menu_names_reset();
-}
 
 void menu_default() {
     rt_memset(&menu, 0, sizeof menu);

@@ -56,9 +56,6 @@ enum : int16_t { OLD_LAYOUT_ITEMS = 14 };
 static_assert(int(OLD_LAYOUT_ITEMS) <= int(MENU_ITEMS), "an older menu fits the image");
 
 extern const char main_menu_name[13];  // "VAKO0000.VKO"
-extern MenuFile menu;                  // the menu on screen
-extern MenuFile scratch_menu;          // the item editor's second image
-extern char heading_seed[77];
 
 void menu_default();
 void menu_load();
@@ -72,6 +69,3 @@ const char* free_submenu_name();
 // the field, no drive, no "\", "/" or ":", no "..", at most 8.3, no device name.
 // Names from the launcher's block and from menu files pass this before use.
 bool is_bare_name(const char* name, uint16_t field_size);
-
-void menu_file_reset();   // the images and heading_seed, and the names below
-void menu_names_reset();

@@ -2,6 +2,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/core/run.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/item_editor.h"

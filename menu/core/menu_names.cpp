@@ -1,14 +1,13 @@
 #include "menu/core/menu_file.h"
 
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "pc/pc.h"
 #include "rt/format.h"
 #include "rt/text.h"
 #include "texts/texts.h"
 
-static char submenu_name[15];
-
-void menu_names_reset() { rt_memset(submenu_name, 0, sizeof submenu_name); }
+static constexpr auto& submenu_name = menu_program.submenu_name;
 
 // Names DOS takes for a device whatever the directory or extension.
 static const char* const device_names[] = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2",

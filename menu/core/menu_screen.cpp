@@ -3,19 +3,16 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
-#include "menu/edit/colours.h"
-#include "menu/edit/settings.h"
+#include "menu/core/menu_state.h"
 #include "rt/format.h"
 #include "rt/text.h"
+#include "screen/error_box.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "texts/texts.h"
 
-int16_t screen_drawn;
-
-void menu_screen_reset() { screen_drawn = 0; }
 
 void write_item_text(int16_t index, bool padded) {
     char text[sizeof menu.items[0].text + 1];
@@ -118,7 +115,7 @@ void draw_menu_screen() {
     draw_frame_lines();
     draw_key_help();
     draw_heading_and_items();
-    redraw_clock = 1;
+    clock_drawn = 0;  // the whole clock afresh at the next second
     screen_drawn = 1;
     int16_t error = comm.launcher_error;
     comm.launcher_error = 0;
@@ -128,13 +125,5 @@ void draw_menu_screen() {
 
 void show_error_box(const char* message) {
     if (!screen_drawn) draw_menu_screen();
-    int16_t length = (int16_t)rt_strlen(message);
-    int16_t opened = win_open(10, 6, (int16_t)(27 + length), 8, error_fill_attr, error_frame_attr,
-                              txt_error_title, FRAME_DOUBLE);
-    print_centred(txt_error_format, message);
-    cursor_on();
-    while (get_key() != KEY_ESC) {
-    }
-    // A refused window must not close the one beneath it.
-    if (opened) win_close();
+    error_box(message, error_fill_attr, error_frame_attr);
 }

@@ -2,8 +2,6 @@
 #pragma once
 #include <stdint.h>
 
-extern int16_t screen_drawn;
-
 void draw_menu_screen();
 void menu_loop();
 void show_error_box(const char* message);
@@ -15,4 +13,3 @@ int16_t menu_click_keys(const Click* click, int16_t* keys);
 // The text of item index at the cursor in the current attribute; padded: as
 // the bar, 30 columns. The text is read only to the end of its field.
 void write_item_text(int16_t index, bool padded);
-void menu_screen_reset();

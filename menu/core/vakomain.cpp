@@ -3,24 +3,24 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
-#include "menu/edit/colours.h"
+#include "menu/core/menu_state.h"
+#include "menu/core/screen_setup.h"
 #include "menu/edit/settings.h"
 #include "rt/clock.h"
 #include "rt/heap.h"
 #include "rt/random.h"
+#include "rt/system.h"
 #include "rt/text.h"
 #include "screen/pointer.h"
 #include "screen/video.h"
 #include "texts/texts.h"
 
+MenuProgramState menu_program;
+
 void vakomain_reset() {
+    menu_program = MenuProgramState{};
     screen_reset();
-    launcher_reset();
-    menu_file_reset();
-    menu_screen_reset();
-    colours_reset();
-    menu_edit_reset();
-    menu_info_reset();
+    rt_reset();
 }
 
 int vakomain_main() {

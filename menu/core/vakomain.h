@@ -2,9 +2,6 @@
 #pragma once
 
 int vakomain_main();
-// Every piece of the menu program's static state back to a fresh start.
+// Every piece of the menu program's static state, the screen library's and the
+// run-time's back to a fresh start: the one reset a caller needs.
 void vakomain_reset();
-
-// The resets of the editing, settings and information modules.
-void menu_edit_reset();
-void menu_info_reset();

@@ -3,6 +3,7 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/settings.h"
 #include "pc/bios_data.h"
 #include "pc/pc.h"
@@ -13,66 +14,7 @@
 #include "screen/windows.h"
 #include "texts/texts.h"
 
-int16_t frame_attr, item_attr, heading_attr, topline_attr, highlight_attr;
-int16_t dialog_frame_attr, dialog_fill_attr, info_frame_attr, info_fill_attr;
-int16_t error_frame_attr, error_fill_attr, input_attr;
-uint16_t new_menu_colours[4];
-int16_t saved_mode;
 
-// The colours of a menu built from nothing: frame, items, heading, top text.
-static const uint16_t default_menu_colours[4] = {0x57, 0x5F, 0x5A, 0x5E};
-
-void colours_reset() {
-    frame_attr = item_attr = heading_attr = topline_attr = highlight_attr = 0;
-    dialog_frame_attr = dialog_fill_attr = info_frame_attr = info_fill_attr = 0;
-    error_frame_attr = error_fill_attr = input_attr = 0;
-    rt_memset(new_menu_colours, 0, sizeof new_menu_colours);
-    saved_mode = 0;
-}
-
-// The BIOS equipment word reports an 80-column monochrome start-up display.
-static bool mono_display() {
-    return (peek16(BDA_SEG, BDA_EQUIPMENT) & EQUIPMENT_DISPLAY_BITS) == EQUIPMENT_MONO_80;
-}
-
-void init_screen() {
-    int16_t mode = (int16_t)(get_vid_mode() & 0xFF);
-    saved_mode = mode;
-    if (mode == 0) {
-        set_text_mode(2);
-    } else if (mode == 1) {
-        set_text_mode(3);
-    } else if (mode == 2 || mode == 3 || mode == 7) {
-        if (vid_rows() != 25) {
-            set_text_mode(mode);
-            saved_mode |= 0x100;
-        }
-    } else {
-        set_text_mode(mono_display() ? 7 : 3);
-    }
-    direct_init();
-    error_fill_attr = 0x4F;
-    error_frame_attr = 0x4E;
-    info_frame_attr = 0x2F;
-    info_fill_attr = 0x2F;
-    dialog_fill_attr = 0x70;
-    dialog_frame_attr = 0x78;
-    rt_memcpy(new_menu_colours, default_menu_colours, sizeof new_menu_colours);
-    clr_window();
-    cursor_off();
-    set_idle_hook(idle_tick);
-    set_key_filter(reset_idle);
-    idle_seconds = 0;
-}
-
-void restore_screen() {
-    clr_idle_hook();
-    clr_key_filter();
-    set_text_mode(saved_mode);
-    set_attr(0x07);
-    clr_window();
-    cursor_on();
-}
 
 void apply_menu_colours() {
     frame_attr = (int16_t)menu.frame_colour;

@@ -1,5 +1,6 @@
 // F4: the heading edited in place on row 5 of the menu screen.
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/item_editor.h"
 #include "menu/edit/text_field.h"

@@ -1,19 +1,16 @@
 // The idle hook and the key filter: the clock on row 3 of the menu screen, once
 // a second, and the count of idle seconds towards the screen blanker.
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "pc/pc.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 
-uint16_t idle_seconds;
-int16_t redraw_clock = 1;
-
 namespace {
 
-// The time and date last drawn; all zero at start.
-DosTime shown_time;
-DosDate shown_date;
+constexpr DosTime& shown_time = menu_program.shown_time;
+constexpr DosDate& shown_date = menu_program.shown_date;
 
 void count_idle_second() {
     // A negative number of minutes blanks never, like 0.
@@ -33,19 +30,19 @@ void draw_clock(const DosTime& now) {
 
     goto_xy(48, 3);
     scr_printf("%02d", now.second);
-    if (now.minute != shown_time.minute || redraw_clock) {
+    if (now.minute != shown_time.minute || !clock_drawn) {
         goto_xy(45, 3);
         scr_printf("%02d:", now.minute);
-        if (now.hour != shown_time.hour || redraw_clock) {
+        if (now.hour != shown_time.hour || !clock_drawn) {
             goto_xy(42, 3);
             scr_printf("%02d:", now.hour);
             DosDate today;
             dos_get_date(&today);
-            if (today.day != shown_date.day || redraw_clock) {
+            if (today.day != shown_date.day || !clock_drawn) {
                 goto_xy(31, 3);
                 scr_printf("%04d-%02d-%02d", today.year, today.month, today.day);
                 shown_date = today;
-                redraw_clock = 0;
+                clock_drawn = 1;
             }
         }
     }
@@ -62,7 +59,7 @@ void draw_clock(const DosTime& now) {
 void idle_tick() {
     DosTime now;
     dos_get_time(&now);
-    if (now.second == shown_time.second && !redraw_clock) return;
+    if (now.second == shown_time.second && clock_drawn) return;
     count_idle_second();
     draw_clock(now);
 }
@@ -70,11 +67,4 @@ void idle_tick() {
 int16_t reset_idle(int16_t key) {
     idle_seconds = 0;
     return key;
-}
-
-void idle_reset() {
-    idle_seconds = 0;
-    redraw_clock = 1;
-    shown_time = DosTime();
-    shown_date = DosDate();
 }

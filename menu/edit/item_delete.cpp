@@ -4,6 +4,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
 #include "menu/edit/item_editor.h"

@@ -6,6 +6,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"

@@ -3,6 +3,7 @@
 #include "menu/edit/settings.h"
 
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/core/safe_save.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
@@ -17,8 +18,6 @@
 #include "screen/windows.h"
 #include "texts/texts.h"
 
-Settings settings;
-
 namespace {
 
 const char settings_file_name[] = "vako.cfg";
@@ -27,8 +26,8 @@ const SavedKind settings_kind = {{sizeof(Settings), 0, 0}};
 const int16_t SHOWN_SLOTS = 5;
 const int16_t SLOT_SIZE = sizeof settings.blank_text[0];
 
-// The dialog's working copy; static to keep 402 bytes off the stack.
-Settings work;
+// The dialog's working copy, off the stack.
+constexpr Settings& work = menu_program.settings_work;
 
 void set_defaults() {
     rt_memset(&settings, 0, sizeof settings);
@@ -129,9 +128,4 @@ void edit_settings() {
         b[i] = t;
     }
     if (!save_settings()) rt_memcpy(&settings, &work, sizeof settings);
-}
-
-void settings_file_reset() {
-    rt_memset(&settings, 0, sizeof settings);
-    rt_memset(&work, 0, sizeof work);
 }

@@ -15,20 +15,9 @@ static_assert(offsetof(Settings, blank_minutes) == 0, "Settings layout");
 static_assert(offsetof(Settings, blank_text) == 2, "Settings layout");
 static_assert(sizeof(Settings::blank_text[0]) == 40, "Settings layout");
 
-extern Settings settings;
-extern uint16_t idle_seconds;
-extern int16_t redraw_clock;
-
 void load_settings();
 bool save_settings();  // false after its error box
 void edit_settings();
 void idle_tick();
 int16_t reset_idle(int16_t key);
 void screen_saver();
-
-// Every piece of static state of the editing and settings modules back to a
-// fresh program start.
-void menu_edit_reset();
-// The pieces it calls: the settings image, and the clock and idle count.
-void settings_file_reset();
-void idle_reset();

@@ -3,6 +3,7 @@
 #include "menu/edit/item_editor.h"
 
 #include "menu/core/menu_file.h"
+#include "menu/core/menu_state.h"
 #include "pc/pc.h"
 #include "rt/text.h"
 

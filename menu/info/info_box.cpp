@@ -1,6 +1,7 @@
 // F1: the information box: product and version, credits and the key help.
 #include "menu/info/info.h"
 
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"

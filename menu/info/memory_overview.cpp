@@ -4,6 +4,7 @@
 #include "menu/info/info.h"
 
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "menu/edit/colours.h"
 #include "pc/pc.h"
 #include "rt/text.h"
@@ -15,22 +16,14 @@
 
 namespace {
 
-struct MemoryEntry {
-    char kind;              // 'M' or 'Z'; a blank once merged or hidden
-    uint16_t mcb_segment;   // 0 for the two made-up lines
-    uint16_t owner;         // PSP segment; 0 free; OWNER_SYSTEM, OWNER_FREE_LINE
-    int32_t bytes;
-    char owner_name[13];
-};
-
 enum : uint16_t { OWNER_SYSTEM = 0xFFFF, OWNER_FREE_LINE = 0xFFFE };
-enum : int16_t { TABLE_SIZE = 100, SHOWN_LINES = 27 };
+enum : int16_t { TABLE_SIZE = MEMORY_TABLE_SIZE, SHOWN_LINES = 27 };
 // Far enough for any DOS path; a longer one is judged by its first bytes.
 const uint16_t MAX_PATH_SCAN = 128;
 const uint16_t ENV_SCAN_LIMIT = 32000;
 
-// Lives only while the overview is built and shown; static to keep it off the stack.
-MemoryEntry table[TABLE_SIZE];
+// Filled only while the overview is built and shown; kept off the stack.
+constexpr auto& table = menu_program.memory_table;
 
 bool is_shown(const MemoryEntry& e) { return e.kind == 'M' || e.kind == 'Z'; }
 
@@ -180,5 +173,3 @@ int16_t is_name_char(uint8_t ch) {
     if (ch == 0x5F || ch == 0x60 || ch == 0x7B || ch == 0x7D || ch == 0x7E) return 1;
     return 0;
 }
-
-void menu_info_reset() { rt_memset(table, 0, sizeof table); }

@@ -13,6 +13,7 @@
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
+#include "menu/core/menu_state.h"
 #include "tests/support/builders.h"
 #include "tests/support/folder.h"
 #include "tests/support/screens.h"
@@ -21,7 +22,6 @@
 #include "menu/core/vakomain.h"
 #include "menu/edit/settings.h"
 #include "pc/sim/sim.h"
-#include "rt/system.h"
 #include "texts/texts.h"
 
 namespace {
@@ -444,9 +444,8 @@ std::unique_ptr<MenuFile> as_menu(const FolderState& files, const std::string& n
     return m;
 }
 
-// Both programs' state, and the run-time's, fresh for each run.
+// Both programs' state fresh for each run.
 void reset_programs() {
-    rt_reset();
     vakomain_reset();
     vakoinst::vakoinst_reset();
 }

@@ -1,6 +1,8 @@
 // The video set-up, the monochrome set of attributes and the colour dialog.
 #include <cstring>
 
+#include "menu/core/menu_state.h"
+#include "menu/core/screen_setup.h"
 #include "menu/edit/colours.h"
 #include "screen/utils.h"
 #include "screen/video.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "menu/core/launcher.h"
+#include "menu/core/menu_state.h"
 #include "pc/pc.h"
 #include "rt/text.h"
 #include "tests/menu/menu_run.h"

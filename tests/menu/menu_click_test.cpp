@@ -1,6 +1,7 @@
 // The mouse on the menu screen: clicks stand for the keys of the key table.
 #include <cstring>
 
+#include "menu/core/menu_state.h"
 #include "menu/edit/settings.h"
 #include "tests/menu/menu_run.h"
 

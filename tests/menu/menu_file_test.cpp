@@ -9,6 +9,7 @@
 
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/menu_state.h"
 #include "tests/menu/menu_run.h"
 
 using MenuFileTest = MenuRun;

@@ -3,6 +3,7 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
+#include "menu/core/screen_setup.h"
 #include "menu/core/vakomain.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"

@@ -5,6 +5,8 @@
 
 #include "edit_fixture.h"
 #include "menu/core/launcher.h"
+#include "menu/core/menu_state.h"
+#include "menu/core/screen_setup.h"
 #include "menu/edit/colours.h"
 #include "menu/edit/item_editor.h"
 #include "texts/texts.h"

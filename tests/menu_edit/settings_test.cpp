@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "edit_fixture.h"
+#include "menu/core/menu_state.h"
 #include "texts/texts.h"
 
 namespace {
