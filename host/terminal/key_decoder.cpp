@@ -268,6 +268,14 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
                 ghost_ = 0;
                 continue;
             }
+            if (ghost_ > 0 && n == 0 && pending_.size() > 2) {
+                // More of the rest came, and then its end was late again. (A
+                // lone [ or O after the Esc key may have been typed.)
+                given_ = pending_;
+                pending_.clear();
+                ghost_ = 0;
+                return;
+            }
             if (ghost_ > 0) {
                 // What came next was no rest of that sequence after all.
                 pending_.erase(0, ghost_);
