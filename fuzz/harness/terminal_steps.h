@@ -11,7 +11,9 @@
 //                   that size;
 //   late key (2):   a byte choosing one of term_late_sequences(), a byte
 //                   choosing where it splits: its head, the Esc delay run
-//                   out, then its tail.
+//                   out, then its tail; a byte choosing where the tail
+//                   splits again with the Esc delay run out once more (0:
+//                   the tail in one read).
 #pragma once
 #include <cstdint>
 #include <string>
@@ -55,11 +57,13 @@ inline std::string term_paste_step(int delay_index, int read_size, const std::st
            char(read_size - 1) + text;
 }
 
-// The late key step for the sequence bytes, its head head_length bytes long.
-inline std::string term_late_step(int delay_index, const std::string& bytes, int head_length) {
+// The late key step for the sequence bytes, its head head_length bytes long,
+// its tail split after tail_split bytes (0: not split).
+inline std::string term_late_step(int delay_index, const std::string& bytes, int head_length,
+                                  int tail_split = 0) {
     std::vector<std::string> all = term_late_sequences();
     size_t index = 0;
     while (index < all.size() && all[index] != bytes) ++index;
     return std::string(1, term_header(term_late_key, delay_index, false)) + char(index) +
-           char(head_length - 1);
+           char(head_length - 1) + char(tail_split);
 }

@@ -172,7 +172,8 @@ void terminal_input_seeds() {
     seed("terminal_input", "late_tails",
          term_late_step(2, "\033[[A", 3) + term_late_step(0, "\033[15~", 2) +
              term_late_step(6, "\033[<0;12;3M", 5) + term_late_step(1, "\033[M !#", 3) +
-             term_late_step(7, "\033OP", 1));
+             term_late_step(7, "\033OP", 1) + term_late_step(2, "\033[15~", 2, 2) +
+             term_late_step(0, "\033[M !#", 3, 1));
 }
 
 }  // namespace

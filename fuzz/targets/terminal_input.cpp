@@ -143,9 +143,11 @@ struct Run {
         typed_tail.clear();
     }
 
-    // A sequence whose tail comes after the Esc delay ran out: the head gives
-    // at most the Esc key, the tail nothing.
-    void late(const std::string& sequence, size_t head_length, int delay_ms) {
+    // A sequence whose tail comes after the Esc delay ran out, in one read or
+    // in two with the delay run out again between: the head gives at most the
+    // Esc key, the tail nothing. (A lone [ or O late after a lone Esc, and
+    // nothing more in time, is typed: the user may have typed it.)
+    void late(const std::string& sequence, size_t head_length, size_t tail_split, int delay_ms) {
         settle();
         doing = "late \"" + printable(sequence) + "\" split after " + std::to_string(head_length) +
                 ": ";
@@ -158,7 +160,13 @@ struct Run {
             if (e.kind != InputKind::key || e.word != esc)
                 require(doing + "the head gave " + describe(e));
         if (events.size() > 1) require(doing + "the head gave more than one Esc");
-        feed(sequence.substr(head_length), delay_ms, Phase::late_tail);
+        std::string tail = sequence.substr(head_length);
+        if (tail_split > 0 && tail_split < tail.size() && head_length + tail_split > 2) {
+            feed(tail.substr(0, tail_split), delay_ms, Phase::late_tail);
+            feed("", kTermEscDelayMs, Phase::late_tail);
+            tail.erase(0, tail_split);
+        }
+        feed(tail, delay_ms, Phase::late_tail);
         typed_tail.clear();
         doing.clear();
     }
@@ -186,7 +194,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         case term_late_key: {
             const std::string& s = late_sequences[next() % late_sequences.size()];
-            run.late(s, 1 + next() % (s.size() - 1), delay);
+            size_t head_length = 1 + next() % (s.size() - 1);
+            run.late(s, head_length, next() % (s.size() - head_length), delay);
             break;
         }
         default: {
