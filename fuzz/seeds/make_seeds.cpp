@@ -12,6 +12,7 @@
 #include "tests/support/builders.h"
 #include "fuzz/harness/keys.h"
 #include "fuzz/harness/sessions.h"
+#include "fuzz/harness/terminal_steps.h"
 
 namespace {
 
@@ -149,6 +150,32 @@ void config_keys_seeds() {
     seed("config_keys", "graphics_mono", std::string(1, '\x4c') + steps(a, {"C", "Enter", "Esc"}));
 }
 
+// Delays by index into kTermDelaysMs: 0 none, 1 one millisecond, 5 just over
+// the Esc delay, 7 a long while.
+void terminal_input_seeds() {
+    seed("terminal_input", "keys_and_letters",
+         term_typed_step(0, false, "\033[A\033OB\033[[C\033[15~\r\t\033xAb\xC3\xB8\xE2\x82\xAC"));
+    seed("terminal_input", "split_sequence",
+         term_typed_step(0, false, "\033[") + term_typed_step(1, false, "2") +
+             term_typed_step(1, false, "1~"));
+    seed("terminal_input", "lone_esc",
+         term_typed_step(0, false, "\033") + term_typed_step(5, true, "x") +
+             term_typed_step(5, false, "\033") + term_typed_step(5, false, "[B"));
+    seed("terminal_input", "paste",
+         term_paste_step(0, 3, "Hei p\xC3\xA5 deg\r\n\t\033[A\033[200~") +
+             term_typed_step(0, false, "q"));
+    seed("terminal_input", "paste_slow_end",
+         term_paste_step(7, 1, "\033[201\xC3") + term_typed_step(0, false, "\033[20"));
+    seed("terminal_input", "mouse",
+         term_typed_step(0, false, "\033[<0;10;5M\033[<2;80;25m\033[<64;1;1M\033[M *%") +
+             term_typed_step(1, false, "\033[<2;3") + term_typed_step(1, false, ";4M"));
+    seed("terminal_input", "late_tails",
+         term_late_step(2, "\033[[A", 3) + term_late_step(0, "\033[15~", 2) +
+             term_late_step(6, "\033[<0;12;3M", 5) + term_late_step(1, "\033[M !#", 3) +
+             term_late_step(7, "\033OP", 1) + term_late_step(2, "\033[15~", 2, 2) +
+             term_late_step(0, "\033[M !#", 3, 1));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -163,5 +190,6 @@ int main(int argc, char** argv) {
     launcher_patch_seeds();
     menu_keys_seeds();
     config_keys_seeds();
+    terminal_input_seeds();
     return 0;
 }

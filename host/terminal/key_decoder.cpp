@@ -95,6 +95,8 @@ bool x10_click(const std::string& s, InputEvent* click) {
 // Whether bytes can go on from the given start of a sequence.
 bool continues(const std::string& given, const std::string& bytes) {
     unsigned char c = bytes[0];
+    // After its M come values with 32 added: bytes from 20h up.
+    if (starts_with(given, kX10MouseStart)) return c >= 0x20;
     if (given.size() == 1) return c == '[' || c == 'O';
     if (given[1] == 'O') return c >= 0x40 && c <= 0x7E;
     return c >= 0x20 && c <= 0x7E;
@@ -235,15 +237,26 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
         if (c == uint8_t(kEsc)) {
             if (starts_with(pending_, kX10MouseStart)) {
                 // Its three bytes after the M are any bytes: never typed text.
-                if (pending_.size() < kX10MouseLength && !final) return;
+                if (pending_.size() < kX10MouseLength) {
+                    if (!final) return;
+                    // The rest is late: dropped should it still come.
+                    given_ = pending_;
+                    pending_.clear();
+                    ghost_ = 0;
+                    return;
+                }
                 InputEvent click;
-                if (pending_.size() >= kX10MouseLength && ghost_ == 0 && x10_click(pending_, &click))
+                if (ghost_ == 0 && x10_click(pending_, &click))
                     events->push_back(click);
                 pending_.erase(0, kX10MouseLength);
                 ghost_ = 0;
                 continue;
             }
             int n = control_sequence_length(pending_);
+            // The head of a known key is incomplete even where it reads as a
+            // whole sequence (Esc [ [ of the console's F1 to F5): its rest is
+            // late, not typed letters.
+            if (longer_possible) n = 0;
             if (n == 0 && !final) return;
             if (n > int(ghost_)) {
                 // A mouse press is an event; any other sequence is a key we
@@ -254,6 +267,14 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
                 pending_.erase(0, size_t(n));
                 ghost_ = 0;
                 continue;
+            }
+            if (ghost_ > 0 && n == 0 && pending_.size() > 2) {
+                // More of the rest came, and then its end was late again. (A
+                // lone [ or O after the Esc key may have been typed.)
+                given_ = pending_;
+                pending_.clear();
+                ghost_ = 0;
+                return;
             }
             if (ghost_ > 0) {
                 // What came next was no rest of that sequence after all.

@@ -105,6 +105,14 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
          {"Esc", "["}},
         {"Esc, then other letters late are typed", {{"\033", 0}, {"Bx", kTimeout + 1}},
          {"Esc", "B", "x"}},
+        {"Esc [1, then 1 late, then ~ late again",
+         {{"\033[1", 0}, {"", kTimeout}, {"1", 10}, {"", kTimeout}, {"~c", 10}}, {"Esc", "c"}},
+        {"Esc, then [1 late, then 5~ late again",
+         {{"\033", 0}, {"", kTimeout}, {"[1", 10}, {"", kTimeout}, {"5~", 10}}, {"Esc"}},
+        {"the console's Esc [ [, then A late", {{"\033[[", 0}, {"", kTimeout}, {"A", 10}},
+         {"Esc"}},
+        {"the console's Esc [ [, then A late, no poll between",
+         {{"\033[[", 0}, {"Ab", kTimeout + 1}}, {"Esc", "b"}},
         {"a late rest is only taken once", {{"\033", 0}, {"[B", kTimeout}, {"[B", 10}},
          {"Esc", "[", "B"}},
         // Bracketed paste: characters, never keys.
@@ -134,6 +142,12 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
         {"older reports: left, right, release, wheel",
          {{"\033[M *%\033[M\"!\"\033[M#AB\033[M`AB", 0}}, {"click:0@10,5", "click:1@1,2"}},
         {"an older report split between reads", {{"\033[M ", 0}, {"*%", 10}}, {"click:0@10,5"}},
+        {"an older report whose rest is late", {{"\033[M ", 0}, {"", kTimeout}, {"AB", 10}},
+         {}},
+        {"an older report whose rest is late, no poll between",
+         {{"\033[M", 0}, {" ABc", kTimeout + 1}}, {"c"}},
+        {"an older report cut short, then a key", {{"\033[M ", 0}, {"\033[A", kTimeout + 1}},
+         {"Up"}},
         {"an older report after its late Esc", {{"\033", 0}, {"[M#AB", kTimeout + 1}}, {"Esc"}},
     };
     TermCaps caps = plain_caps();
