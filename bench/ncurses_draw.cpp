@@ -21,7 +21,7 @@
 #include <cstring>
 #include <string>
 
-#include "host/common/launcher_block.h"
+#include "bench/menu_run.h"
 #include "host/terminal/frame.h"
 #include "host/terminal/glyphs.h"
 #include "host/terminal/palette.h"
@@ -156,12 +156,7 @@ int main(int argc, char** argv) {
     options.time = local_time_now(&ms_into_second);
     SimPc machine(options);
     pc = &machine;
-    sim_install(pc);
-    CommBlock block = fresh_launcher_block();
-    pc->set_block(reinterpret_cast<const uint8_t*>(&block));
-    pc->on_key_wait = key_wait;
-    vakomain_reset();
-    sim_run(vakomain_main);
+    run_menu_program(pc, key_wait, vakomain_main);
     if (!pictures_right()) {
         std::fprintf(stderr, "ncurses_draw: the menu program did not draw the menu and move the bar\n");
         return 1;
