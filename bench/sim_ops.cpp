@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "bench/bench_menu.h"
-#include "host/common/launcher_block.h"
+#include "bench/menu_run.h"
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
@@ -186,15 +186,10 @@ int run_operation(Op which, const std::string& dir) {
     options.dir = dir;
     SimPc machine(options);
     pc = &machine;
-    sim_install(pc);
-    CommBlock block = fresh_launcher_block();
-    pc->set_block(reinterpret_cast<const uint8_t*>(&block));
-    pc->on_key_wait = key_wait;
     op = which;
     waits = 0;
     ok = true;
-    vakomain_reset();
-    int status = sim_run(program);
+    int status = run_menu_program(pc, key_wait, program);
     if (status != 0) fail("the menu program ended early");
     if (floor_text.empty()) fail("the operation was not reached");
     if (!ok) return 1;

@@ -5,6 +5,8 @@
 # three programs take turns, so that a slow moment of the machine hits all.
 # The frames are measured twice: with the pane's own TERM (tmux-256color) and
 # with TERM=xterm-256color, as when xterm's settings come along into tmux.
+# Beside vako's frames stand those of bench/ncurses_draw: the same cells of
+# the simulated PC drawn by ncursesw's own screen update.
 #   bench/terminal.sh BUILD_DIR WORK_DIR    rows for bench/run on standard output
 # BENCH_RUNS (default 11): runs for each median.
 set -eu
@@ -24,6 +26,7 @@ if [ ! -x "$rec" ] || ! command -v tmux >/dev/null; then
 fi
 have_vako=yes
 [ -x "$vako" ] || have_vako=""
+ncurses_draw=$build/bench/ncurses_draw
 
 # ---- the programs and their menus --------------------------------------------
 data=$work/vako-data
@@ -47,17 +50,22 @@ env_all="env LC_ALL=C.UTF-8 ESCDELAY=50"
 cmd_vako="$env_all $vako --data $data"
 cmd_dialog="$env_all dialog $peer_args"
 cmd_whiptail="$env_all whiptail $peer_args"
+cmd_ncurses="$env_all $ncurses_draw $data"
 trip_vako=$cmd_vako
 trip_dialog="$env_all sh $work/dialog-loop.sh"
 trip_whiptail="$env_all sh $work/whiptail-loop.sh"
 quit_vako=alt-x
 quit_dialog=esc
 quit_whiptail=esc
+quit_ncurses=alt-x
 programs="vako dialog whiptail"
 [ -n "$have_vako" ] || programs="dialog whiptail"
 for p in dialog whiptail; do
   command -v $p >/dev/null || programs=$(echo "$programs" | sed "s/ *$p//")
 done
+# ncurses_draw only draws the two pictures: it takes part in the frame runs.
+frame_programs=$programs
+[ -x "$ncurses_draw" ] && frame_programs="$programs ncurses"
 
 # ---- one tmux server of our own -------------------------------------------------
 server=vako-bench-$$
@@ -93,7 +101,7 @@ for ft in $frame_terms; do
   infocmp "$ft" >/dev/null 2>&1 || continue
   i=0
   while [ $i -lt "$runs" ]; do
-    for p in $programs; do
+    for p in $frame_programs; do
       in_pane "$rec --out $work/$p.$ft.frames --steps '$(frame_steps "$(eval_var quit $p)")' -- env TERM=$ft $(eval_var cmd $p)"
     done
     i=$((i + 1))
@@ -166,13 +174,21 @@ value() {  # figure variable, program, unit
 peers() {  # figure variable, unit
   echo "dialog $(value "$1" dialog "$2"), whiptail $(value "$1" whiptail "$2")"
 }
+# The frame figures also stand beside ncursesw's update of the same cells.
+frame_peers() {  # figure variable, unit
+  v=$(eval_var "$1" ncurses)
+  [ -x "$ncurses_draw" ] || v="not built"
+  [ -n "$v" ] || v=failed
+  case $v in not*|failed) ;; *) v="$v$2" ;; esac
+  echo "ncursesw update of the same cells $v; $(peers "$1" "$2")"
+}
 cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
 cmd_trips="in tmux 80x25: $rec --steps 'align 100; start; quiet frame; $runs x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
 cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x / C-c, kill -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
 
 # The figures of the frame runs on one TERM.
 for ft in $frame_terms; do
-  for p in vako dialog whiptail; do
+  for p in vako ncurses dialog whiptail; do
     f=$work/$p.$ft.frames
     eval "frame_ms_$p=\$(field $f frame 2 | median | ms)"
     eval "frame_bytes_$p=\$(field $f frame 3 | median)"
@@ -183,20 +199,20 @@ for ft in $frame_terms; do
   done
   s_ft="$section, TERM=$ft"
   faster_peer=$(printf '%s\n%s\n' "$frame_ms_dialog" "$frame_ms_whiptail" | grep . | sort -n | head -n 1)
-  cmd_frames="in tmux 80x25, TERM=$ft: $rec --steps '$(frame_steps QUIT)' -- env TERM=$ft PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
+  cmd_frames="in tmux 80x25, TERM=$ft: $rec --steps '$(frame_steps QUIT)' -- env TERM=$ft PROGRAM (vako: $cmd_vako, QUIT alt-x; ncursesw: $cmd_ncurses, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
   row "$s_ft" "Start to first full frame (median of $runs)" "$(value frame_ms vako " ms")" \
-    "$(peers frame_ms " ms")" "no slower than the faster peer" \
+    "$(frame_peers frame_ms " ms")" "no slower than the faster peer" \
     "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$cmd_frames"
   row "$s_ft" "Bytes sent for the first frame (median)" "$(value frame_bytes vako "")" \
-    "$(peers frame_bytes "")" "" "" "$cmd_frames"
+    "$(frame_peers frame_bytes "")" "" "" "$cmd_frames"
   row "$s_ft" "Bytes sent for one bar move (median)" "$(value move_bytes vako "")" \
-    "$(peers move_bytes "")" "no more than whiptail's" \
+    "$(frame_peers move_bytes "")" "no more than whiptail's" \
     "$(verdict "$move_bytes_vako" "<=" "$move_bytes_whiptail")" "$cmd_frames"
   row "$s_ft" "Memory at the menu: PSS (median, smaps_rollup)" "$(value pss vako " KB")" \
-    "$(peers pss " KB")" "no more than dialog's" "$(verdict "$pss_vako" "<=" "$pss_dialog")" "$cmd_frames"
+    "$(frame_peers pss " KB")" "no more than dialog's" "$(verdict "$pss_vako" "<=" "$pss_dialog")" "$cmd_frames"
   row "$s_ft" "Memory at the menu: private (median, smaps_rollup)" "$(value private vako " KB")" \
-    "$(peers private " KB")" "" "" "$cmd_frames"
-  row "$s_ft" "Peak resident memory (wait4)" "$(value rss vako " KB")" "$(peers rss " KB")" \
+    "$(frame_peers private " KB")" "" "" "$cmd_frames"
+  row "$s_ft" "Peak resident memory (wait4)" "$(value rss vako " KB")" "$(frame_peers rss " KB")" \
     "" "" "$cmd_frames"
 done
 
