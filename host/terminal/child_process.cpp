@@ -4,7 +4,6 @@
 #include <signal.h>
 #include <spawn.h>
 #include <string.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -32,11 +31,6 @@ void reclaim_terminal() {
 }
 
 }  // namespace
-
-bool is_folder(const std::string& path) {
-    struct stat st;
-    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
 
 bool run_child(const std::vector<std::string>& argv, const std::string& dir,
                const std::vector<std::string>& env_add, int* status, std::string* error) {

@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-// True when path names a folder a child could be started in.
-bool is_folder(const std::string& path);
-
 // argv[0] is the program's path. env_add holds "NAME=value" entries put into
 // the child's environment. Returns false, and why, when the program could not
 // be started (the folder or the program missing, or not allowed); otherwise

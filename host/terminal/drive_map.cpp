@@ -8,6 +8,11 @@
 
 #include <vector>
 
+bool is_folder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
 namespace {
 
 std::string without_trailing_slashes(std::string path) {
@@ -65,8 +70,7 @@ bool DriveMap::add(const std::string& mapping, std::string* error) {
         *error = "--drive " + mapping + ": no such folder";
         return false;
     }
-    struct stat st;
-    if (stat(resolved, &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!is_folder(resolved)) {
         *error = "--drive " + mapping + ": not a folder";
         return false;
     }

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <string>
 
+// True when path names a folder (a link to one counts).
+bool is_folder(const std::string& path);
+
 class DriveMap {
 public:
     DriveMap();

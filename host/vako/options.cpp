@@ -43,8 +43,7 @@ bool make_folder(const std::string& path, std::string* error) {
             return false;
         }
     }
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+    if (!is_folder(path)) {
         *error = path + " is not a folder";
         return false;
     }
