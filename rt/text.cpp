@@ -61,7 +61,7 @@ int16_t rt_memcmp(const void* a, const void* b, uint16_t count) {
 
 void rt_upper_ascii(char* s) {
     for (; *s; s++)
-        if (*s >= 'a' && *s <= 'z') *s = (char)(*s - 'a' + 'A');
+        *s = rt_upper_char(*s);
 }
 
 int16_t rt_atoi(const char* s) {

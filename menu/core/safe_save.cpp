@@ -1,6 +1,7 @@
 #include "menu/core/safe_save.h"
 
 #include "pc/pc.h"
+#include "rt/text.h"
 
 // The temporary names: the same base name with the extension "$$$" for the
 // new image and "$$O" for the old file while it is moved aside, so that each
@@ -19,8 +20,8 @@ static void sibling_name(const char* name, const char* extension, char* out) {
 // DOS names: the letters a to z match their capitals.
 static bool same_dos_name(const char* a, const char* b) {
     for (;; a++, b++) {
-        char x = (*a >= 'a' && *a <= 'z') ? (char)(*a - 0x20) : *a;
-        char y = (*b >= 'a' && *b <= 'z') ? (char)(*b - 0x20) : *b;
+        char x = rt_upper_char(*a);
+        char y = rt_upper_char(*b);
         if (x != y) return false;
         if (x == 0) return true;
     }

@@ -43,8 +43,7 @@ static const char submenu_pattern[] = "VAKO####.VKO";
 int16_t is_submenu_file_name(const char* name) {
     bool main_menu = true;
     for (int16_t i = 0; i < 12; i++) {
-        char c = name[i];
-        if (c >= 'a' && c <= 'z') c = (char)(c - 0x20);
+        char c = rt_upper_char(name[i]);
         if (submenu_pattern[i] == '#') {
             if (c < '0' || c > '9') return 0;
         } else if (c != submenu_pattern[i]) {
