@@ -598,6 +598,30 @@ two_sessions)
     add_item 'Fra en igjen' '' 'true'
     menu_item_row 14 | grep -qF 'D -  Fra en igjen' || fail "the edit made again is not shown"
     wait_until "the edit made again is not saved beside the other" both 'Fra to' 'Fra en igjen'
+    # vako.cfg alike: the second session's blanking minutes do not undo the
+    # first's.
+    win=t:second
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    type_text '7'
+    send PgDn
+    wait_gone 'DIVERSE OPPSETT'
+    minutes() { [ "$(od -An -tu2 -N2 "$tmp/data/"[Vv][Aa][Kk][Oo].[Cc][Ff][Gg] 2>/dev/null | tr -d ' ')" = "$1" ]; }
+    wait_until "the settings were not saved" minutes 7
+    win=t
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    type_text '9'
+    send PgDn
+    wait_for "$(printf 'Endret av en annen \303\270kt')"
+    minutes 7 || fail "the other session's settings were undone"
+    send Escape
+    wait_gone 'Endret av en annen'
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    pane | grep -qF '[  7]' || fail "the settings saved elsewhere are not read"
+    send Escape
+    wait_gone 'DIVERSE OPPSETT'
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "first vako: bad exit"
     win=t:second
