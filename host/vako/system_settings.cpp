@@ -1,9 +1,9 @@
 #include "host/vako/system_settings.h"
 
 #include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -45,10 +45,12 @@ bool parse_system_settings(const std::string& text, SystemSettings* settings, st
 }
 
 bool read_system_settings(const std::string& path, SystemSettings* settings, std::string* error) {
+    struct stat st;
+    bool found = stat(path.c_str(), &st) == 0;
+    if (!found && errno == ENOENT) return true;
     std::ifstream in(path);
-    if (!in) {
-        if (errno == ENOENT) return true;
-        *error = "cannot read " + path + ": " + std::strerror(errno);
+    if (!found || !S_ISREG(st.st_mode) || !in) {
+        *error = "cannot read " + path;
         return false;
     }
     std::stringstream text;

@@ -40,6 +40,9 @@ TEST(SystemSettings, ReadsWhatItKnowsAndRefusesTheRest) {
     std::string error;
     EXPECT_TRUE(read_system_settings("/nonexistent/vako.conf", &none, &error)) << error;
     EXPECT_EQ(none.locked, LockedFor::nobody);
+    // Anything else under the name that cannot be read stops vako.
+    EXPECT_FALSE(read_system_settings("/", &none, &error));
+    EXPECT_NE(error.find("cannot read /"), std::string::npos) << error;
 }
 
 TEST(WorkFolder, TildeIsHome) {
