@@ -97,10 +97,14 @@ void menu_load() {
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
     } else {
-        recover_held(comm.menu_file, menu_kind);
-        // Marked before it is read: should another session save in between,
-        // the next save here is refused rather than undoing theirs.
+        // With the folder held, another session's save in progress is not
+        // taken for an interrupted one. The file is marked before it is read:
+        // should another session save in between, the next save here is
+        // refused rather than undoing theirs.
+        bool held = dos_hold_directory();
+        safe_recover(comm.menu_file, menu_kind);
         mark_file(comm.menu_file, &menu_program.menu_mark);
+        if (held) dos_release_directory();
         if (menu_program.menu_mark.length == -1) {
             menu_default();
             // A locked menu that is missing is shown, not made. Should

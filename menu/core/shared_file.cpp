@@ -49,12 +49,6 @@ void mark_file(const char* name, FileMark* mark) {
     dos_close(handle);
 }
 
-void recover_held(const char* name, const SavedKind& kind) {
-    bool held = dos_hold_directory();
-    safe_recover(name, kind);
-    if (held) dos_release_directory();
-}
-
 int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark) {
     if (!dos_hold_directory()) return SAVE_CANNOT_CREATE;
     FileMark now;

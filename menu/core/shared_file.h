@@ -28,10 +28,6 @@ void mark_missing(FileMark* mark);
 void mark_bytes(FileMark* mark, const void* bytes, int16_t count);
 void mark_rest(int16_t handle, FileMark* mark);
 
-// safe_recover with the folder held, so that no other session's save is
-// taken for an interrupted one.
-void recover_held(const char* name, const SavedKind& kind);
-
 // safe_save with the folder held, when the file is still the marked copy;
 // after the save the mark is the new image's.
 int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark);

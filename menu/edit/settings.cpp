@@ -76,21 +76,24 @@ int16_t edit_slot(int16_t slot) {
 }  // namespace
 
 void load_settings() {
-    recover_held(settings_file_name, settings_kind);
+    // Held, so that another session's save in progress is neither taken for
+    // an interrupted one nor read half done; the mark is of the copy read.
+    bool held = dos_hold_directory();
+    safe_recover(settings_file_name, settings_kind);
     FileMark& mark = menu_program.settings_mark;
     int16_t handle = dos_open(settings_file_name, DOS_READ);
     if (handle < 0) {
         mark_file(settings_file_name, &mark);
         set_defaults();
-        return;
+    } else {
+        // A short file fills what it has; the rest stays zero.
+        rt_memset(&settings, 0, sizeof settings);
+        mark_start(&mark);
+        mark_bytes(&mark, &settings, dos_read(handle, &settings, sizeof settings));
+        mark_rest(handle, &mark);
+        dos_close(handle);
     }
-    // A short file fills what it has; the rest stays zero. The mark is of
-    // the very copy read (another session may replace it later).
-    rt_memset(&settings, 0, sizeof settings);
-    mark_start(&mark);
-    mark_bytes(&mark, &settings, dos_read(handle, &settings, sizeof settings));
-    mark_rest(handle, &mark);
-    dos_close(handle);
+    if (held) dos_release_directory();
 }
 
 bool save_settings() {
