@@ -6,6 +6,8 @@
 
 #include <climits>
 
+#include "host/terminal/drive_map.h"
+
 std::string home_folder() {
     const char* home = getenv("HOME");
     if (home && home[0] == '/') return home;
@@ -23,18 +25,12 @@ std::string start_folder() {
 bool home_relative(const std::string& directory, const std::string& home, std::string* host) {
     if (directory.empty() || directory[0] != '~') return false;
     if (directory.size() > 1 && directory[1] != '\\' && directory[1] != '/') return false;
-    // No home known: no folder, and the item does not run.
-    if (home.empty()) {
-        host->clear();
-        return true;
-    }
-    std::string path = home;
-    for (size_t i = 1; i < directory.size(); ++i) {
-        char c = directory[i] == '\\' ? '/' : directory[i];
-        if (c == '/' && !path.empty() && path.back() == '/') continue;
-        path += c;
-    }
-    if (path.size() > 1 && path.back() == '/') path.pop_back();
-    *host = path.empty() ? "/" : path;
+    // Home stands in as a drive of its own, so that its names are found as
+    // a drive's are. No home known (or none there): no folder, nothing runs.
+    DriveMap home_drive;
+    std::string error;
+    host->clear();
+    if (!home.empty() && home_drive.add("Z=" + home, &error))
+        home_drive.resolve(25, "\\" + directory.substr(1), host, &error);
     return true;
 }

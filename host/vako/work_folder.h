@@ -12,6 +12,7 @@ std::string home_folder();
 
 // The host folder for an item's directory field as the launcher block holds
 // it (UTF-8, without its drive): "~" alone or before "\" or "/" stands for
-// home; the rest, "\" or "/" between names, is taken from there. False for
-// any other directory, which the drive map then resolves.
+// home; the rest is taken from there as from a drive's root (names found
+// without regard to case, ".." never above home). False for any other
+// directory, which the drive map then resolves; empty when there is no home.
 bool home_relative(const std::string& directory, const std::string& home, std::string* host);

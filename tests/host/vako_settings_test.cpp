@@ -1,8 +1,10 @@
 // vako's host side: the system-wide settings and the "~" of a directory field.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "host/vako/system_settings.h"
 #include "host/vako/work_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace {
 
@@ -45,22 +47,27 @@ TEST(SystemSettings, ReadsWhatItKnowsAndRefusesTheRest) {
     EXPECT_NE(error.find("cannot read /"), std::string::npos) << error;
 }
 
-TEST(WorkFolder, TildeIsHome) {
+TEST(WorkFolder, TildeIsHomeAsADrivesRoot) {
+    TempFolder folder("vako-home");
+    const std::string home = folder.path();
+    ASSERT_EQ(mkdir((home + "/Prosjekt").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((home + "/Prosjekt/Gammel").c_str(), 0700), 0);
     struct Case {
         const char* directory;
-        const char* home;
+        std::string home;
         bool taken;
-        const char* host;
+        std::string host;
     } cases[] = {
-        {"~", "/home/kari", true, "/home/kari"},
-        {"~\\", "/home/kari", true, "/home/kari"},
-        {"~\\bin\\Gammel\\", "/home/kari", true, "/home/kari/bin/Gammel"},
-        {"~/a//b", "/home/kari/", true, "/home/kari/a/b"},
-        {"~\\x", "/", true, "/x"},
-        {"~\\x", "", true, ""},  // no home: no folder, nothing runs
-        {"~kari", "/home/kari", false, ""},  // a name that starts with ~
-        {"\\~", "/home/kari", false, ""},
-        {"", "/home/kari", false, ""},
+        {"~", home, true, home},
+        {"~\\", home, true, home},
+        {"~\\PROSJEKT\\gammel\\", home, true, home + "/Prosjekt/Gammel"},
+        {"~/Prosjekt//Gammel", home + "/", true, home + "/Prosjekt/Gammel"},
+        {"~\\..\\..\\Prosjekt", home, true, home + "/Prosjekt"},  // never above home
+        {"~\\Prosjekt", "", true, ""},  // no home: no folder, nothing runs
+        {"~\\Prosjekt", home + "/borte", true, ""},
+        {"~kari", home, false, ""},  // a name that starts with ~
+        {"\\~", home, false, ""},
+        {"", home, false, ""},
     };
     for (const Case& c : cases) {
         std::string host = "unset";

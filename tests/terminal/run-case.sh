@@ -541,7 +541,7 @@ work_folder)
     [ "$(cat "$tmp/here.txt")" = "$tmp/start here" ] || fail "ran in $(cat "$tmp/here.txt")"
     wait_for 'F10 DOS-skall'
     send Down
-    add_item 'Hjemme' '~\Prosjekt\' "pwd > '$tmp/home.txt'"
+    add_item 'Hjemme' '~\prosjekt\' "pwd > '$tmp/home.txt'"
     send Enter
     wait_until "the item under ~ did not run" test -s "$tmp/home.txt"
     [ "$(cat "$tmp/home.txt")" = "$tmp/home/Prosjekt" ] || fail "~ ran in $(cat "$tmp/home.txt")"
