@@ -660,8 +660,8 @@ login_shell)
 locked)
     # Locked, by --locked or by the system-wide settings (which also give the
     # system's menu folder): F2 to F6 and F10 change nothing and open nothing,
-    # each says in one line that the menu is locked; items run, F1 works and
-    # Alt+X leaves. Not a byte of the menu folder changes.
+    # each says in one line that the menu is locked; items run, F1 and F9
+    # work and Alt+X leaves. Not a byte of the menu folder changes.
     start
     run_vako
     make_item_b
@@ -690,9 +690,13 @@ locked)
             wait_gone 'Menyen er l'
         done
         send F1
-        wait_for 'VAKOLINE'
+        wait_for 'Programmeny for MS-DOS'
         send Escape
         wait_gone 'Programmeny for MS-DOS'
+        send F9
+        wait_for "$(printf 'Trykk en tast for \303\245 returnere til menyen')"
+        send x
+        wait_for 'F10 DOS-skall'
         send B
         wait_until "$way: item B did not run" test -e "$tmp/ran"
         wait_for 'F10 DOS-skall'
