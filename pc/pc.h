@@ -105,6 +105,17 @@ uint16_t dos_alloc(uint16_t paragraphs);   // ah=48h: segment, or 0 when refused
 void dos_free(uint16_t segment);           // ah=49h
 uint16_t dos_largest_free();               // ah=48h bx=FFFFh: paragraphs
 
+// Holds the current directory for this program alone while it replaces a
+// file there: other programs that share the folder (another terminal's menu)
+// wait until it is let go. Calls nest. False when it cannot be held; on DOS,
+// which runs one program at a time, it always can.
+bool dos_hold_directory();
+void dos_release_directory();
+// The owner of the machine has locked the menus: nothing in them may be
+// changed and no command interpreter opened. Only a host can lock them; the
+// DOS backend answers false.
+bool pc_menus_locked();
+
 // Runs text through the command interpreter named by COMSPEC ("/C text") and
 // waits. -1 when the interpreter cannot be started, else its exit code.
 int16_t dos_run_command(const char* text);

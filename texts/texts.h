@@ -28,6 +28,8 @@ extern const char txt_menu_open_write[];
 extern const char txt_menu_write[];
 extern const char txt_menu_bad_name[];
 extern const char txt_no_free_submenu[];
+extern const char txt_changed_elsewhere[];  // a save another session's change stopped
+extern const char txt_menus_locked[];       // F2 to F6 and F10 in the locked mode
 extern const char txt_directory_missing[];  // drive letter, directory: cut to fit
 // The colour dialog.
 extern const char txt_colours_title[];

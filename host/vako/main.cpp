@@ -5,8 +5,12 @@
 #include <limits.h>
 #include <stdlib.h>
 #include <strings.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "host/common/launcher_block.h"
 #include "host/common/version.h"
@@ -14,9 +18,10 @@
 #include "host/terminal/front_end.h"
 #include "host/terminal/launch_request.h"
 #include "host/terminal/session.h"
-#include "host/vako/folder_lock.h"
 #include "host/vako/options.h"
 #include "host/vako/shell.h"
+#include "host/vako/system_settings.h"
+#include "host/vako/work_folder.h"
 #include "menu/core/vakomain.h"
 #include "pc/sim/sim.h"
 
@@ -31,19 +36,65 @@ std::string host_command_for(const std::string& text) {
     return dos_text_to_utf8(text);
 }
 
+// Where the session runs things: the folder it was started in, and home.
+struct Places {
+    std::string start, home;
+};
+
+// The folder a command runs in: the one the item names, the start folder
+// when it names none (on the current drive, C:), home for "~".
+bool command_folder(const LaunchRequest& request, const VakoOptions& options, const Places& places,
+                    std::string* dir) {
+    std::string directory = dos_text_to_utf8(request.directory), error;
+    if (directory.empty() && request.drive == 2) {
+        *dir = places.start;
+    } else if (!home_relative(directory, places.home, dir) &&
+               !options.drives.resolve(request.drive, directory, dir, &error)) {
+        return false;
+    }
+    return is_folder(*dir);
+}
+
 // Runs an item's command or the shell; 0, or what went wrong for the block.
-// A command never runs anywhere but in the folder the item names.
-int16_t run_request(const LaunchRequest& request, const VakoOptions& options) {
+// A command never runs anywhere but in the folder the item names; the shell
+// opens in the start folder, and never on a locked menu.
+int16_t run_request(const LaunchRequest& request, const VakoOptions& options, const Places& places,
+                    bool locked) {
     std::string dir, error;
-    if (!options.drives.resolve(request.drive, dos_text_to_utf8(request.directory), &dir, &error) ||
-        !is_folder(dir))
-        return LAUNCH_NO_DIRECTORY;
     int status = 0;
-    bool started = request.kind == LaunchKind::shell
-                       ? run_user_shell(dir, &error)
-                       : run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
-                                   &status, &error);
+    if (request.kind == LaunchKind::shell) {
+        if (locked) return LAUNCH_NO_INTERPRETER;
+        if (!is_folder(places.start)) return LAUNCH_NO_DIRECTORY;
+        return run_user_shell(places.start, &error) ? 0 : LAUNCH_NO_INTERPRETER;
+    }
+    if (!command_folder(request, options, places, &dir)) return LAUNCH_NO_DIRECTORY;
+    bool started = run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
+                             &status, &error);
     return started ? 0 : LAUNCH_NO_INTERPRETER;
+}
+
+// vako -c as a login shell's: the command through /bin/sh, whose status is
+// vako's. Where the system's settings lock the menus, nothing runs: it would
+// be the shell that the locked menu refuses (ssh host bash).
+int run_shell_command(const VakoOptions& options, const SystemSettings& system) {
+    if (options.locked || system.locked != LockedFor::nobody) {
+        std::fputs("vako: the menus are locked here: no commands\n", stderr);
+        return 1;
+    }
+    std::vector<char*> argv = {const_cast<char*>("/bin/sh"), const_cast<char*>("-c")};
+    for (const std::string& arg : options.command) argv.push_back(const_cast<char*>(arg.c_str()));
+    argv.push_back(nullptr);
+    execv("/bin/sh", argv.data());
+    std::fprintf(stderr, "vako: cannot run /bin/sh: %s\n", std::strerror(errno));
+    return 127;
+}
+
+// Leaves the simulated screen blank, cursor at the top: what the program
+// wrote last (the closing text) is not shown.
+void blank_screen(SimPc& pc) {
+    uint8_t page = peek8(0x40, 0x62);
+    bios_scroll_up(0, 0x07, 0, 0, uint8_t(pc.rows() - 1), uint8_t(pc.cols() - 1));
+    bios_set_cursor_pos(page, 0, 0);
 }
 
 int fail(const std::string& message, int code) {
@@ -68,6 +119,12 @@ int main(int argc, char** argv) {
         std::fputs(vako_usage, stdout);
         return 0;
     }
+    SystemSettings system;
+    if (!read_system_settings(options.system_settings, &system, &error)) return fail(error, 2);
+    if (options.has_command) return run_shell_command(options, system);
+    bool locked = options.locked || system.locked == LockedFor::everyone ||
+                  (system.locked == LockedFor::logins && options.login);
+    if (options.data_dir.empty() && locked) options.data_dir = system.menus;
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     if (options.data_dir.empty()) return fail("no data folder: set HOME or give --data DIR", 2);
 
@@ -77,11 +134,13 @@ int main(int argc, char** argv) {
     char real[PATH_MAX];
     if (!realpath(options.data_dir.c_str(), real)) return fail("cannot find " + options.data_dir, 1);
     options.data_dir = real;
-    if (!lock_data_folder(options.data_dir, &error)) return fail(error, 1);
-    options.drives.set_current(2, options.data_dir);
+    Places places = {start_folder(), home_folder()};
+    // C:'s current directory, as DOS has the one VAKO was typed in.
+    options.drives.set_current(2, places.start);
 
     SimOptions sim;
     sim.dir = options.data_dir;
+    sim.menus_locked = locked;
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
@@ -102,7 +161,7 @@ int main(int argc, char** argv) {
         front.hand_back();
         int status = 0;
         std::string why;
-        bool started = run_child({"/bin/sh", "-c", host_command_for(text)}, options.data_dir, {},
+        bool started = run_child({"/bin/sh", "-c", host_command_for(text)}, places.start, {},
                                  &status, &why);
         front.take_back();
         return started ? status : -1;
@@ -114,12 +173,16 @@ int main(int argc, char** argv) {
         int status = sim_run(vakomain_main);
         pc.get_block(reinterpret_cast<uint8_t*>(&block));
         LaunchRequest request = read_launch_request(block);
+        // A login session ends with Alt+X: the DOS text on typing VAKO
+        // again would only stand on the screen of a terminal that closes.
+        if (status == 0 && request.kind == LaunchKind::quit && options.login) blank_screen(pc);
         front.hand_back();
         if (status != 0 || request.kind == LaunchKind::quit) {
             session.tty.close();
             return status;
         }
-        if (int16_t failed = run_request(request, options)) mark_launch_failed(&block, failed);
+        if (int16_t failed = run_request(request, options, places, locked))
+            mark_launch_failed(&block, failed);
         pc.set_block(reinterpret_cast<const uint8_t*>(&block));
         front.take_back();
     }

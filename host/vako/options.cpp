@@ -15,16 +15,22 @@ const char vako_usage[] =
     "  --drive X=DIR  DOS drive X: is the folder DIR (C: is / unless given)\n"
     "  --no-mouse     do not take the mouse; the terminal's own selection with\n"
     "                 the mouse then works as usual\n"
+    "  --locked       the menus cannot be changed and F10 opens no shell\n"
+    "  --system FILE  the system-wide settings (default " VAKO_SYSTEM_SETTINGS ")\n"
+    "  -c COMMAND     run COMMAND through /bin/sh -c and exit with its status\n"
+    "                 (vako as a login shell; refused when the settings lock it)\n"
     "  --help         this text\n"
     "  --version      the name and version\n"
     "\n"
     "An item's command runs through /bin/sh -c in the item's drive and\n"
     "directory (backslashes become slashes; names that differ only in case are\n"
-    "found). F10 opens $SHELL in the drive's root; EXIT or exit returns to the\n"
+    "found; ~ is the home folder); without a directory it runs in the folder\n"
+    "vako was started in. F10 opens $SHELL there; EXIT or exit returns to the\n"
     "menu. F9 under DOS 4 or later runs \"mem /c | more\", which Linux lacks:\n"
     "vako shows `free -h` instead.\n"
-    "Exit status: 0 after Alt+X, 1 when standard input or output is no\n"
-    "terminal, 2 for a bad option, 255 when the menu program refuses to start.\n";
+    "Exit status: 0 after Alt+X (with -c: the command's), 1 when standard input\n"
+    "or output is no terminal, 2 for a bad option or settings file, 255 when the\n"
+    "menu program refuses to start.\n";
 
 std::string default_data_dir() {
     const char* xdg = getenv("XDG_DATA_HOME");
@@ -51,8 +57,24 @@ bool make_folder(const std::string& path, std::string* error) {
 }
 
 bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string* error) {
+    options->login = argc > 0 && argv[0] && argv[0][0] == '-';
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (arg == "-c") {
+            // As a login shell's -c: the command, and what follows is its
+            // $0, $1, ...
+            if (i + 1 >= argc) {
+                *error = "-c wants a command";
+                return false;
+            }
+            options->has_command = true;
+            options->command.assign(argv + i + 1, argv + argc);
+            return true;
+        }
+        if (arg == "--locked") {
+            options->locked = true;
+            continue;
+        }
         if (arg == "--help" || arg == "-h") {
             options->help = true;
             continue;
@@ -69,7 +91,7 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         size_t eq = arg.find('=');
         bool inline_value = arg.compare(0, 2, "--") == 0 && eq != std::string::npos;
         std::string name = inline_value ? arg.substr(0, eq) : arg;
-        if (name != "--data" && name != "--drive") {
+        if (name != "--data" && name != "--drive" && name != "--system") {
             *error = "unknown option " + arg;
             return false;
         }
@@ -87,6 +109,8 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
                 return false;
             }
             options->data_dir = value;
+        } else if (name == "--system") {
+            options->system_settings = value;
         } else if (!options->drives.add(value, error)) {
             return false;
         }

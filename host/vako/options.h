@@ -2,7 +2,10 @@
 #pragma once
 #include <string>
 
+#include <vector>
+
 #include "host/terminal/drive_map.h"
+#include "host/vako/system_settings.h"
 
 struct VakoOptions {
     std::string data_dir;  // menu files and vako.cfg
@@ -10,6 +13,12 @@ struct VakoOptions {
     bool help = false;
     bool version = false;
     bool no_mouse = false;  // the terminal's mouse stays the terminal's
+    bool locked = false;    // --locked
+    bool login = false;     // started as a login shell ("-" before its name)
+    // -c COMMAND [ARG...]: run through /bin/sh -c, no menu.
+    bool has_command = false;
+    std::vector<std::string> command;
+    std::string system_settings = VAKO_SYSTEM_SETTINGS;
 };
 
 extern const char vako_usage[];

@@ -1,6 +1,7 @@
 #include "host/vako/shell.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -42,11 +43,22 @@ std::string write_rc(const std::string& own_rc) {
     return name.data();
 }
 
+// True when path is vako itself (its login shell names it in $SHELL).
+bool is_vako(const std::string& path) {
+    struct stat a, b;
+    if (base_name(path) == "vako") return true;
+    return stat(path.c_str(), &a) == 0 && stat("/proc/self/exe", &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
 }  // namespace
 
 bool run_user_shell(const std::string& dir, std::string* error) {
+    // Where vako is the login shell, $SHELL names it: F10 opens /bin/sh, not
+    // another menu.
     const char* env_shell = getenv("SHELL");
-    std::string shell = env_shell && env_shell[0] == '/' ? env_shell : "/bin/sh";
+    std::string shell =
+        env_shell && env_shell[0] == '/' && !is_vako(env_shell) ? env_shell : "/bin/sh";
     std::string name = base_name(shell);
     std::vector<std::string> argv = {shell};
     std::vector<std::string> env;

@@ -23,9 +23,9 @@ const char usage[] =
     "  --help      this text\n"
     "  --version   the name and version\n"
     "\n"
-    "Exit status: 0 when the program ran (also after Esc or an error it\n"
-    "reported), 1 when standard input or output is no terminal, 2 for a bad\n"
-    "option, 255 when the program cannot start.\n";
+    "Exit status: 0 when the program ran (also after Esc), 1 after an error it\n"
+    "reported (VAKO.COM is then unchanged) or when standard input or output is\n"
+    "no terminal, 2 for a bad option, 255 when the program cannot start.\n";
 
 }  // namespace
 

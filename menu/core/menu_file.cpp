@@ -4,6 +4,7 @@
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
 #include "menu/core/safe_save.h"
+#include "menu/core/shared_file.h"
 #include "menu/edit/colours.h"
 #include "pc/pc.h"
 #include "rt/format.h"
@@ -96,10 +97,23 @@ void menu_load() {
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
     } else {
+        // With the folder held, another session's save in progress is not
+        // taken for an interrupted one. The file is marked before it is read:
+        // should another session save in between, the next save here is
+        // refused rather than undoing theirs.
+        bool held = dos_hold_directory();
         safe_recover(comm.menu_file, menu_kind);
-        if (dos_get_attr(comm.menu_file) == -1) {
+        mark_file(comm.menu_file, &menu_program.menu_mark);
+        if (held) dos_release_directory();
+        if (menu_program.menu_mark.length == -1) {
             menu_default();
-            menu_save();
+            // A locked menu that is missing is shown, not made. Should
+            // another session make it at the same moment, theirs is read.
+            if (!pc_menus_locked() && !menu_save() && menu_program.changed_elsewhere) {
+                menu_program.changed_elsewhere = 0;
+                mark_file(comm.menu_file, &menu_program.menu_mark);
+                load_existing();
+            }
         } else {
             load_existing();
         }
@@ -113,7 +127,9 @@ bool menu_save() {
         show_error_box(txt_menu_bad_name);
         return false;
     }
-    int16_t result = safe_save(comm.menu_file, menu_kind, &menu);
+    int16_t result = save_marked(comm.menu_file, menu_kind, &menu, &menu_program.menu_mark);
+    // Said once the caller has taken its change back (menu_loop).
+    if (result == SAVE_CHANGED_ELSEWHERE) menu_program.changed_elsewhere = 1;
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_menu_open_write);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_menu_write);
     return result == SAVE_OK;

@@ -8,6 +8,7 @@
 #include "menu/edit/item_editor.h"
 #include "menu/edit/settings.h"
 #include "menu/info/info.h"
+#include "pc/pc.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
 #include "screen/video.h"
@@ -72,6 +73,25 @@ static bool choose_item() {
     return true;
 }
 
+// An edit whose file another session changed meanwhile was not saved (and
+// was taken back): the menu as it now is on disk is shown, then the box.
+static void after_edit() {
+    if (!menu_program.changed_elsewhere) return;
+    menu_program.changed_elsewhere = 0;
+    load_settings();
+    menu_load();
+    draw_menu_screen();
+    show_error_box(txt_changed_elsewhere);
+}
+
+// The keys that change a menu or open the command interpreter; the locked
+// menu refuses them.
+static bool refused_as_locked() {
+    if (!pc_menus_locked()) return false;
+    show_error_box(txt_menus_locked);
+    return true;
+}
+
 // One key of the menu screen; true when the loop ends.
 static bool dispatch(int16_t key) {
     int16_t item = comm.current_item;
@@ -99,18 +119,24 @@ static bool dispatch(int16_t key) {
     case KEY_PGDN: move_bar(left_column ? ITEMS_PER_COLUMN - 1 : MENU_ITEMS - 1); break;
     case KEY_F1: show_info_box(); break;
     case KEY_F2:
-        edit_item();
-        unhighlight();
-        break;
     case KEY_F3:
-        delete_item();
-        unhighlight();
+    case KEY_F4:
+    case KEY_F5:
+    case KEY_F6:
+        if (refused_as_locked()) break;
+        if (key == KEY_F2) edit_item();
+        if (key == KEY_F3) delete_item();
+        if (key == KEY_F4) edit_heading();
+        if (key == KEY_F5) choose_colours();
+        if (key == KEY_F6) edit_settings();
+        if (key == KEY_F2 || key == KEY_F3) unhighlight();
+        after_edit();
         break;
-    case KEY_F4: edit_heading(); break;
-    case KEY_F5: choose_colours(); break;
-    case KEY_F6: edit_settings(); break;
     case KEY_F9: memory_report(); break;
-    case KEY_F10: shell_exit(); return true;
+    case KEY_F10:
+        if (refused_as_locked()) break;
+        shell_exit();
+        return true;
     case KEY_ALT_X: quit(); return true;
     default: break;
     }

@@ -7,6 +7,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/shared_file.h"
 #include "menu/edit/settings.h"
 #include "menu/info/info.h"
 #include "pc/pc.h"
@@ -45,6 +46,12 @@ struct MenuProgramState {
     int16_t clock_drawn;  // 0: draw all of it at the next second
     DosTime shown_time;   // the time and date last drawn
     DosDate shown_date;
+
+    // The copies of the menu file and vako.cfg this run read (another session
+    // may change either), and whether a save found the file changed.
+    FileMark menu_mark;
+    FileMark settings_mark;
+    int16_t changed_elsewhere;
 
 };
 

@@ -162,7 +162,12 @@ bool create_submenu_file(const WorkItem& w) {
     spread_letters(heading_seed, (int16_t)(sizeof heading_seed - 1));
     menu_default();
     heading_seed[0] = 0;
+    // The new file's own mark: none is there yet; should another session
+    // have made it just now, the save leaves theirs alone.
+    FileMark kept_mark = menu_program.menu_mark;
+    mark_missing(&menu_program.menu_mark);
     bool saved = menu_save();
+    menu_program.menu_mark = kept_mark;
     rt_memcpy(&menu, &scratch_menu, sizeof menu);
     comm = kept;
     // menu_default made the new menu's colours the live ones.

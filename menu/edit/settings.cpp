@@ -76,20 +76,30 @@ int16_t edit_slot(int16_t slot) {
 }  // namespace
 
 void load_settings() {
+    // Held, so that another session's save in progress is neither taken for
+    // an interrupted one nor read half done; the mark is of the copy read.
+    bool held = dos_hold_directory();
     safe_recover(settings_file_name, settings_kind);
+    FileMark& mark = menu_program.settings_mark;
     int16_t handle = dos_open(settings_file_name, DOS_READ);
     if (handle < 0) {
+        mark_file(settings_file_name, &mark);
         set_defaults();
-        return;
+    } else {
+        // A short file fills what it has; the rest stays zero.
+        rt_memset(&settings, 0, sizeof settings);
+        mark_start(&mark);
+        mark_bytes(&mark, &settings, dos_read(handle, &settings, sizeof settings));
+        mark_rest(handle, &mark);
+        dos_close(handle);
     }
-    // A short file fills what it has; the rest stays zero.
-    rt_memset(&settings, 0, sizeof settings);
-    dos_read(handle, &settings, sizeof settings);
-    dos_close(handle);
+    if (held) dos_release_directory();
 }
 
 bool save_settings() {
-    int16_t result = safe_save(settings_file_name, settings_kind, &settings);
+    int16_t result =
+        save_marked(settings_file_name, settings_kind, &settings, &menu_program.settings_mark);
+    if (result == SAVE_CHANGED_ELSEWHERE) menu_program.changed_elsewhere = 1;
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_cfg_open_failed);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_cfg_write_failed);
     return result == SAVE_OK;

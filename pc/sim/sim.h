@@ -34,6 +34,7 @@ struct SimOptions {
     // The running program's full path, as its environment carries it.
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
     MouseDriver mouse = MouseDriver::drawn;
+    bool menus_locked = false;    // pc_menus_locked: the host's locked mode
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,

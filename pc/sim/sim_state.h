@@ -86,6 +86,10 @@ struct SimPc::State {
     uint16_t current_psp = 0;
     uint16_t block_seg = 0, block_off = 0;
 
+    // dos_hold_directory: the folder's lock, and how deep the holds nest.
+    int held_dir_fd = -1;
+    int hold_depth = 0;
+
     // The program run.
     bool running = false;
     std::jmp_buf run_jump;
@@ -127,6 +131,7 @@ void sim_files_shutdown(SimPc& pc);            // every host file closed
 bool sim_rename_host_file(SimPc& pc, const std::string& upper_from, const std::string& from,
                           const std::string& upper_to, const std::string& to);
 void sim_update_ticks(SimPc& pc);              // 0040:006C from now_ms
+void sim_release_directory_all(SimPc& pc);     // a hold left when a run ends
 
 // The video adapter as the keyboard and the dumps need it.
 bool sim_has_ega(const SimPc& pc);

@@ -34,11 +34,13 @@ start() {
     wait_for '$'
 }
 
-pane() { tmux -L "$sock" capture-pane -p -t t; }
-pane_colours() { tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc"; }
-send() { tmux -L "$sock" send-keys -t t "$@"; }
-type_text() { tmux -L "$sock" send-keys -t t -l "$1"; }
-pane_var() { tmux -L "$sock" display-message -p -t t "#{$1}"; }
+# The window the helpers below read and type into (another one: set win).
+win=t
+pane() { tmux -L "$sock" capture-pane -p -t "$win"; }
+pane_colours() { tmux -L "$sock" capture-pane -p -e -t "$win" > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc"; }
+send() { tmux -L "$sock" send-keys -t "$win" "$@"; }
+type_text() { tmux -L "$sock" send-keys -t "$win" -l "$1"; }
+pane_var() { tmux -L "$sock" display-message -p -t "$win" "#{$1}"; }
 
 # Waits up to 5 s for a text on the screen.
 wait_for() {
@@ -70,23 +72,23 @@ wait_until() {
         sleep 0.05
     done
 }
-third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; }
 
-# Runs vako at the prompt; its exit status lands in $tmp/status.
+# Runs vako at the prompt; its exit status lands in $tmp/status (or in the
+# file status_file names).
 run_vako() {
-    type_text "${vako_env:-} '$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
+    type_text "${vako_env:-} '$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/${status_file:-status}'"
     send Enter
     wait_for 'F10 DOS-skall'
 }
 
 wait_status() {
     i=0
-    while [ ! -s "$tmp/status" ]; do
+    while [ ! -s "$tmp/${status_file:-status}" ]; do
         i=$((i + 1))
         [ $i -lt 100 ] || fail "vako did not end"
         sleep 0.05
     done
-    cat "$tmp/status"
+    cat "$tmp/${status_file:-status}"
 }
 
 # The screen without the clock (row 3, columns 31 to 49), which follows
@@ -108,6 +110,20 @@ make_item_b() {
     send Enter Enter
     wait_gone 'Startkommando'
     menu_item_row 10 | grep -qF 'B -  Merke' || fail "item B was not made"
+}
+
+# An item made with F2 on the bar's item: TEXT DIRECTORY COMMAND, no key
+# prompt; the dialog is gone afterwards.
+add_item() {
+    send F2
+    wait_for 'Startkommando'
+    type_text "$1"
+    send Enter Enter
+    if [ -n "$2" ]; then type_text "$2"; fi
+    send Enter
+    type_text "$3"
+    send Enter Enter
+    wait_gone 'Startkommando'
 }
 
 # A click as the terminal reports it (the SGR form), written into the pane:
@@ -510,27 +526,228 @@ folder_under_menu_name)
     [ -z "$(ls -A "$tmp/data/VAKO0001.VKO")" ] || fail "something was written into the folder"
     ;;
 
-second_vako)
-    # A second vako on a folder in use says so in one line, names the first
-    # one's process and leaves the folder alone; once the first is killed
-    # outright, the folder is free again.
+work_folder)
+    # An item without a directory runs in the folder vako was started in (not
+    # the data folder), "~\" is the home folder, and F10's shell opens where
+    # vako was started. $SHELL names vako (its login shell): F10 opens /bin/sh.
+    mkdir -p "$tmp/start here" "$tmp/home/Prosjekt"
+    start "$vako"
+    type_text "cd '$tmp/start here'"
+    send Enter
+    run_vako
+    add_item 'Her' '' "pwd > '$tmp/here.txt'"
+    send Enter
+    wait_until "the item without a directory did not run" test -s "$tmp/here.txt"
+    [ "$(cat "$tmp/here.txt")" = "$tmp/start here" ] || fail "ran in $(cat "$tmp/here.txt")"
+    wait_for 'F10 DOS-skall'
+    send Down
+    add_item 'Hjemme' '~\prosjekt\' "pwd > '$tmp/home.txt'"
+    send Enter
+    wait_until "the item under ~ did not run" test -s "$tmp/home.txt"
+    [ "$(cat "$tmp/home.txt")" = "$tmp/home/Prosjekt" ] || fail "~ ran in $(cat "$tmp/home.txt")"
+    wait_for 'F10 DOS-skall'
+    send F10
+    wait_for 'Skriv EXIT og trykk <Return>'
+    type_text 'echo "shell $0 in $PWD."'
+    send Enter
+    wait_for "shell /bin/sh in $tmp/start here."
+    type_text 'EXIT'
+    send Enter
+    wait_for 'F10 DOS-skall'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    ;;
+
+two_sessions)
+    # Two vako on one data folder both run. In turn: what one saves, the
+    # other reads when its menu comes back after a command. At once: a save
+    # over a menu the other has saved since is refused whole; that session
+    # shows the menu as it now is and says so, and the edit made again is
+    # saved beside the other's.
     start
     run_vako
-    listing() { ls -l --time-style=full-iso "$tmp/data"; }
+    add_item 'Kjor' '' 'true'
+    tmux -L "$sock" new-window -d -t t -n second \
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=/bin/sh PS1='\$ ' /bin/sh"
+    win=t:second
+    wait_for '$'
+    status_file=status2 run_vako
+    menu_item_row 8 | grep -qF 'A -  Kjor' || fail "the second vako does not show item A"
+    win=t
+    send Down
+    add_item 'Fra en' '' 'true'
+    win=t:second
+    send Enter
+    wait_for 'B -  Fra en'
+    send Down Down
+    add_item 'Fra to' '' 'true'
+    # An item in the menu file: its letter, then its text.
+    menu() { tr -c ' -~' '\n' < "$tmp/data/VAKO0000.VKO" | grep -x "[A-N]$1" > /dev/null; }
+    both() { menu "$1" && menu "$2"; }
+    wait_until "the saves in turn are not both in the menu" both 'Fra en' 'Fra to'
+    win=t
+    send Down
+    add_item 'Fra en igjen' '' 'true'
+    wait_for "$(printf 'Endret av en annen \303\270kt. Endringen ble ikke lagret.  Trykk ESC')"
+    menu_item_row 12 | grep -qF 'C -  Fra to' || fail "the menu as saved elsewhere is not shown"
+    menu 'Fra to' || fail "the other session's save was undone"
+    menu 'Fra en igjen' && fail "the refused edit was saved"
+    send Escape
+    wait_gone 'Endret av en annen'
+    send Down
+    add_item 'Fra en igjen' '' 'true'
+    menu_item_row 14 | grep -qF 'D -  Fra en igjen' || fail "the edit made again is not shown"
+    wait_until "the edit made again is not saved beside the other" both 'Fra to' 'Fra en igjen'
+    # vako.cfg alike: the second session's blanking minutes do not undo the
+    # first's.
+    win=t:second
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    type_text '7'
+    send PgDn
+    wait_gone 'DIVERSE OPPSETT'
+    minutes() { [ "$(od -An -tu2 -N2 "$tmp/data/"[Vv][Aa][Kk][Oo].[Cc][Ff][Gg] 2>/dev/null | tr -d ' ')" = "$1" ]; }
+    wait_until "the settings were not saved" minutes 7
+    win=t
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    type_text '9'
+    send PgDn
+    wait_for "$(printf 'Endret av en annen \303\270kt')"
+    minutes 7 || fail "the other session's settings were undone"
+    send Escape
+    wait_gone 'Endret av en annen'
+    send F6
+    wait_for 'DIVERSE OPPSETT'
+    pane | grep -qF '[  7]' || fail "the settings saved elsewhere are not read"
+    send Escape
+    wait_gone 'DIVERSE OPPSETT'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "first vako: bad exit"
+    win=t:second
+    send M-x
+    status_file=status2 wait_status | grep -qx 'status=0' || fail "second vako: bad exit"
+    ;;
+
+login_shell)
+    # vako as a login shell. -c runs the command through /bin/sh -c, with its
+    # arguments and its exit status; it runs nothing where the menus are
+    # locked. Started as "-vako" it shows the menu, and Alt+X ends it without
+    # the closing text.
+    set +e
+    out=$("$vako" -c 'echo "$0 $1 in $PWD"; exit 3' null en)
+    status=$?
+    "$vako" --locked -c "touch '$tmp/ran'" 2> "$tmp/err"
+    locked_status=$?
+    printf 'locked = login\n' > "$tmp/vako.conf"
+    "$vako" --system "$tmp/vako.conf" -c "touch '$tmp/ran'" 2>> "$tmp/err"
+    system_status=$?
+    set -e
+    [ $status -eq 3 ] || fail "-c: exit status $status"
+    [ "$out" = "null en in $PWD" ] || fail "-c: $out"
+    [ $locked_status -eq 1 ] && [ $system_status -eq 1 ] || fail "-c when locked: $locked_status $system_status"
+    [ ! -e "$tmp/ran" ] || fail "-c ran a command on a locked system"
+    [ "$(grep -c 'locked' "$tmp/err")" -eq 2 ] || fail "-c when locked: $(cat "$tmp/err")"
+    start
+    type_text "perl -e 'exec {shift} \"-vako\", @ARGV' '$vako' --data '$tmp/data'; echo \"status=\$?\" > '$tmp/status'"
+    send Enter
+    wait_for 'F10 DOS-skall'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    pane | grep -qF 'Skriv VAKO' && fail "the closing text after a login session"
+    ;;
+
+locked)
+    # Locked, by --locked or by the system-wide settings (which also give the
+    # system's menu folder): F2 to F6 and F10 change nothing and open nothing,
+    # each says in one line that the menu is locked; items run, F1 and F9
+    # work and Alt+X leaves. Not a byte of the menu folder changes.
+    start
+    run_vako
+    make_item_b
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    listing() { ls -l --time-style=full-iso "$tmp/data"; cat "$tmp/data"/*; }
     listing > "$tmp/before"
-    printf "'%s' --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
-        "$tmp/status2" > "$tmp/again.sh"
-    tmux -L "$sock" new-window -d -t t -n second "sh '$tmp/again.sh'; sleep 30"
-    wait_until "the second vako did not end" test -s "$tmp/status2"
-    [ "$(cat "$tmp/status2")" = 1 ] || fail "second vako: exit status $(cat "$tmp/status2")"
-    [ "$(wc -l < "$tmp/err")" -eq 1 ] || fail "not one line: $(cat "$tmp/err")"
-    pid=$(sed -n 's/.*in use by another vako (process \([0-9]*\)).*/\1/p' "$tmp/err")
-    [ -n "$pid" ] || fail "no process id: $(cat "$tmp/err")"
-    listing | diff "$tmp/before" - >&2 || fail "the second vako touched the folder"
-    kill -9 "$pid"
-    [ "$(wait_status)" = "status=137" ] || fail "process $pid was not the first vako"
-    tmux -L "$sock" new-window -d -t t -n third "sh '$tmp/again.sh'"
-    wait_until "the folder stayed locked" third_shows_menu
+    printf 'locked = login # only logins\nmenus = %s\n' "$tmp/data" > "$tmp/vako.conf"
+    for way in option system; do
+        rm -f "$tmp/status" "$tmp/ran"
+        type_text 'clear'
+        send Enter
+        if [ $way = option ]; then
+            run_vako --locked
+        else
+            # A login, with no options but the settings file: no --data.
+            type_text "perl -e 'exec {shift} \"-vako\", @ARGV' '$vako' --system '$tmp/vako.conf'; echo \"status=\$?\" > '$tmp/status'"
+            send Enter
+            wait_for 'F10 DOS-skall'
+            menu_item_row 10 | grep -qF 'B -  Merke' || fail "$way: not the system's menu folder"
+        fi
+        for key in F2 F3 F4 F5 F6 F10; do
+            send $key
+            wait_for "$(printf 'Menyen er l\303\245st.  Trykk ESC')"
+            send Escape
+            wait_gone 'Menyen er l'
+        done
+        send F1
+        wait_for 'Programmeny for MS-DOS'
+        send Escape
+        wait_gone 'Programmeny for MS-DOS'
+        send F9
+        wait_for "$(printf 'Trykk en tast for \303\245 returnere til menyen')"
+        send x
+        wait_for 'F10 DOS-skall'
+        send B
+        wait_until "$way: item B did not run" test -e "$tmp/ran"
+        wait_for 'F10 DOS-skall'
+        send M-x
+        [ "$(wait_status)" = "status=0" ] || fail "$way: bad exit"
+        listing | diff "$tmp/before" - >&2 || fail "$way: the menu folder changed"
+    done
+    [ ! -e "$tmp/home/.local/share/vako" ] || fail "the user's own menu folder was made"
+    ;;
+
+vakoinst)
+    # vakoinst on a copy of VAKO.COM: the drive and directory typed go into
+    # bytes 5 to 87 and nothing else of the file changes. Esc leaves it as it
+    # was, and without VAKOMAIN.EXE beside it nothing is written.
+    vakoinst=$(dirname "$vako")/vakoinst
+    com=$(dirname "$vako")/dos/VAKO.COM
+    [ -s "$com" ] || fail "no $com"
+    mkdir -p "$tmp/dos"
+    cp "$com" "$tmp/dos/VAKO.COM"
+    : > "$tmp/dos/VAKOMAIN.EXE"
+    start
+    run_vakoinst() {
+        rm -f "$tmp/status"
+        type_text "clear; cd '$1' && '$vakoinst'; echo \"status=\$?\" > '$tmp/status'"
+        send Enter
+    }
+    run_vakoinst "$tmp/dos"
+    wait_for 'KONFIGURASJON AV VAKOLINE'
+    send Escape
+    [ "$(wait_status)" = "status=0" ] || fail "Esc: bad exit"
+    wait_for 'Konfigureringen avbrutt av bruker.'
+    cmp "$com" "$tmp/dos/VAKO.COM" || fail "Esc changed VAKO.COM"
+    run_vakoinst "$tmp/dos"
+    wait_for 'KONFIGURASJON AV VAKOLINE'
+    send e
+    type_text 'nykat\'
+    send Enter Enter
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    wait_for 'Vakomain.exe : E:\NYKAT\VAKOMAIN.EXE'
+    # Byte 5 the drive (E: is 4), 6 to 46 the directory, 47 to 87 COMMAND.COM.
+    { head -c 5 "$com"; printf '\004\\NYKAT'; head -c 35 /dev/zero; printf 'C:\\COMMAND.COM'
+      head -c 27 /dev/zero; tail -c +89 "$com"; } > "$tmp/want.com"
+    cmp "$tmp/want.com" "$tmp/dos/VAKO.COM" || fail "not the bytes patched"
+    mkdir -p "$tmp/bare"
+    cp "$com" "$tmp/bare/VAKO.COM"
+    run_vakoinst "$tmp/bare"
+    wait_for 'Finner ikke VAKOMAIN.EXE i denne katalogen.  Trykk ESC'
+    send Escape
+    [ "$(wait_status)" = "status=1" ] || fail "failure: exit $(cat "$tmp/status")"
+    wait_for 'Konfigureringen avbrutt pga. feil.'
+    cmp "$com" "$tmp/bare/VAKO.COM" || fail "a failed run changed VAKO.COM"
     ;;
 
 *)

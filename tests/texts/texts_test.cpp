@@ -88,6 +88,8 @@ std::vector<TextCase> all_texts() {
     add("txt_menu_read", txt_menu_read, "", Width::at_most, menu_error);
     add("txt_menu_open_write", txt_menu_open_write, "", Width::at_most, menu_error);
     add("txt_menu_write", txt_menu_write, "", Width::at_most, menu_error);
+    add("txt_changed_elsewhere", txt_changed_elsewhere, "", Width::at_most, menu_error);
+    add("txt_menus_locked", txt_menus_locked, "", Width::at_most, menu_error);
     add("txt_menu_bad_name", txt_menu_bad_name, "", Width::at_most, menu_error);
     add("txt_no_free_submenu", txt_no_free_submenu, "", Width::at_most, menu_error);
     // Formatted into a buffer of the box's widest message, which cuts it.

@@ -1,0 +1,6 @@
+// What only a host that runs several menus at once can refuse or lock.
+#include "pc/pc.h"
+
+bool dos_hold_directory() { return true; }
+void dos_release_directory() {}
+bool pc_menus_locked() { return false; }
