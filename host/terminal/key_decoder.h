@@ -25,12 +25,17 @@ struct InputEvent {
 
 class KeyDecoder {
 public:
-    KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms);
+    // charset: the locale's encoding of typed text (UTF-8, or Latin-1 bytes).
+    KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms,
+               Charset charset = Charset::utf8);
 
     // bytes came elapsed_ms after the previous call (empty: only time passed).
-    // Decoded events are appended. Typed UTF-8 text becomes code page 865
+    // Decoded events are appended. Typed text becomes code page 865
     // characters; characters the code page lacks, sequences it does not know
-    // and bytes that are not UTF-8 are dropped. Of the mouse reports only a
+    // and bytes that are not text in the locale's encoding are dropped. An
+    // Esc with a character right behind it (in the same burst, before the
+    // delay ran out) is Alt and that key, as the PC's BIOS words it; Esc x is
+    // Alt+X. Of the mouse reports only a
     // press of the left or right button is an event: releases, motion, the
     // wheel and other buttons are dropped like unknown sequences.
     //
@@ -49,6 +54,7 @@ private:
 
     std::vector<KeySequence> sequences_;
     int timeout_ms_;
+    Charset charset_;
     std::string pending_;
     int pending_age_ms_ = 0;
     bool in_paste_ = false;

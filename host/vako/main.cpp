@@ -32,17 +32,17 @@ std::string host_command_for(const std::string& text) {
 }
 
 // Runs an item's command or the shell; 0, or what went wrong for the block.
-// A command never runs anywhere but in the folder the item names.
-int16_t run_request(const LaunchRequest& request, const VakoOptions& options) {
+// A command never runs anywhere but in the folder the item names. *status:
+// the command's exit status.
+int16_t run_request(const LaunchRequest& request, const VakoOptions& options, int* status) {
     std::string dir, error;
     if (!options.drives.resolve(request.drive, dos_text_to_utf8(request.directory), &dir, &error) ||
         !is_folder(dir))
         return LAUNCH_NO_DIRECTORY;
-    int status = 0;
     bool started = request.kind == LaunchKind::shell
                        ? run_user_shell(dir, &error)
                        : run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
-                                   &status, &error);
+                                   status, &error);
     return started ? 0 : LAUNCH_NO_INTERPRETER;
 }
 
@@ -119,7 +119,11 @@ int main(int argc, char** argv) {
             session.tty.close();
             return status;
         }
-        if (int16_t failed = run_request(request, options)) mark_launch_failed(&block, failed);
+        int command_status = 0;
+        if (int16_t failed = run_request(request, options, &command_status))
+            mark_launch_failed(&block, failed);
+        else if (command_status != 0)
+            hold_failed_output(&block, &front, command_status);
         pc.set_block(reinterpret_cast<const uint8_t*>(&block));
         front.take_back();
     }

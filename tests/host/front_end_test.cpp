@@ -108,9 +108,11 @@ TEST_F(FrontEndTest, TooSmallTerminalShowsAMessageAndDropsKeysUntilItGrows) {
     io.resize_after(200, 25, 80);
     io.input_after(300, "b");
     fe.key_wait(true);
+    // In lines that fit the width.
     EXPECT_NE(io.written.find("Vinduet er for lite (80 x 24). Menyen trenger minst 80 x 25 tegn: "
-                              "gj\xC3\xB8r vinduet st\xC3\xB8rre."),
+                              "gj\xC3\xB8r vinduet"),
               std::string::npos);
+    EXPECT_NE(io.written.find("\033[2;1Hst\xC3\xB8rre."), std::string::npos);
     EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("b")}));
     // After the message the whole picture was painted again.
     VtScreen vt(25, 80);
@@ -232,8 +234,10 @@ TEST(FrontEndMouse, ClicksOnThePcScreenReachItsDriver) {
     queued_keys();
 
     put_text(0, 0, "MENY", 0x1E);
-    // Beside and below the 80 x 25 screen, then on it with each button.
-    io.input_after(10, "\033[<0;81;5M\033[<0;10;26M\033[<2;1;1M\033[<0;80;25M");
+    // The 80 x 25 screen stands centred, from column 11 and row 3: clicks
+    // beside, below, left of and above it, then on it with each button.
+    io.input_after(10, "\033[<0;91;7M\033[<0;20;28M\033[<0;10;5M\033[<0;20;2M"
+                       "\033[<2;11;3M\033[<0;90;27M");
     fe.key_wait(true);
     ASSERT_TRUE(fe.on_alternate_screen());
     EXPECT_EQ(mouse_presses(0, &at), 1);

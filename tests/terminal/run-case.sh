@@ -35,7 +35,7 @@ start() {
 }
 
 pane() { tmux -L "$sock" capture-pane -p -t t; }
-pane_colours() { tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc"; }
+pane_colours() { tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc" "$@"; }
 send() { tmux -L "$sock" send-keys -t t "$@"; }
 type_text() { tmux -L "$sock" send-keys -t t -l "$1"; }
 pane_var() { tmux -L "$sock" display-message -p -t t "#{$1}"; }
@@ -95,6 +95,8 @@ mask_clock() { perl -CSD -pe 'substr($_, 30, 19) = " " x 19 if $. == 3 && length
 mask_clock_grid() { perl -pe 'if ($. == 3) { my @c = split / /; @c[30 .. 48] = ("-") x 19; $_ = join " ", @c }'; }
 
 menu_item_row() { pane | sed -n "$1p"; }
+# The character in a cell of the pane (row, column from 1).
+char_at() { pane | sed -n "$1p" | perl -CSD -ne "print substr(\$_, $2 - 1, 1)"; }
 
 # Item B, made with F2, leaves a mark in $tmp/ran when it runs; the bar is on
 # it afterwards.
@@ -293,19 +295,31 @@ sigterm)
     ;;
 
 resize)
-    # Smaller than 80 x 25: a message until it grows; any resize redraws.
+    # Smaller than 80 x 25: a message within the width, naming the size
+    # needed, until it grows; any resize redraws. Larger: the picture centred,
+    # the rest in the terminal's own colours.
     start
     run_vako
-    tmux -L "$sock" resize-window -t t -x 70 -y 20
-    wait_for 'Vinduet er for lite (70 x 20)'
+    tmux -L "$sock" resize-window -t t -x 40 -y 20
+    wait_for 'Vinduet er for lite (40 x 20)'
+    pane | grep -qF 'minst 80 x 25' || fail "the note does not say the size needed"
+    [ "$(pane | perl -CSD -ne 'print if length > 41' | wc -l)" -eq 0 ] || fail "the note is wider than the terminal"
     send Down  # not seen, so not acted on
     tmux -L "$sock" resize-window -t t -x 100 -y 30
     wait_for 'F10 DOS-skall'
-    pane | sed -n 25p | grep -qF "$(printf '\342\225\232')" || fail "the menu is not redrawn at the top left"
-    pane_colours > "$tmp/grid"
-    a=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
-    b=$(sed -n 10p "$tmp/grid" | cut -d' ' -f8)
+    # 30 rows, 100 columns: 2 rows above the picture, 10 columns left of it.
+    [ "$(char_at 27 11)" = "$(printf '\342\225\232')" ] || fail "the menu is not centred"
+    [ "$(char_at 3 11)" = "$(printf '\342\225\224')" ] || fail "the menu's top is not on row 3"
+    tmux -L "$sock" capture-pane -p -e -t t -S 0 -E 0 | grep -q "$(printf '\033')\[[0-9;]*4[0-7]m" &&
+        fail "the row above the picture is not in the terminal's colours"
+    pane_colours 100 30 > "$tmp/grid"
+    a=$(sed -n 10p "$tmp/grid" | cut -d' ' -f18)
+    b=$(sed -n 12p "$tmp/grid" | cut -d' ' -f18)
     [ "$a" != "$b" ] || fail "a key typed while too small moved the bar"
+    # A click lands on the cell it hits in the centred picture: item B.
+    click 0 "$(column_of 12 'B -')" 12
+    wait_until "a click on the centred picture missed item B" \
+        test "$(pane_colours 100 30 | sed -n 12p | cut -d' ' -f18)" = "$a"
     ;;
 
 no_terminal)
