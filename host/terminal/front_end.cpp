@@ -179,6 +179,9 @@ void FrontEnd::present() {
                              term_rows_ == f.rows && term_cols_ == f.cols);
     } else {
         add_note(&f);
+        // A cursor stands only on the row laid over the output, so that the
+        // terminal's cursor stays there (see repaint).
+        if (f.cursor_row < f.rows - 1) f.cursor_visible = false;
     }
     renderer_.render(f, &out);
     if (f.cursor_visible && !caps_.cursor_style.empty() && !cursor_style_used_) {

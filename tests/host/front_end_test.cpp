@@ -172,6 +172,114 @@ TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
     EXPECT_TRUE(io.raw);
 }
 
+TEST_F(FrontEndTest, WithoutAnAlternateScreenTheScreenIsClearedBeforeHandingBack) {
+    // The Linux console, vt100, vt220: the picture is on the one screen.
+    for (bool alternate : {true, false}) {
+        SCOPED_TRACE(alternate ? "alternate screen" : "none");
+        TermCaps c = caps;
+        if (!alternate) c.smcup = c.rmcup = "";
+        FakeIo term;
+        FrontEnd fe(&pc, &term, c, 50);
+        fe.attach();
+        put_text(0, 0, "MENY", 0x1E);
+        fe.key_wait(false);
+        EXPECT_EQ(term.restore.find(c.clear) != std::string::npos, !alternate)
+            << "leaving by a signal";
+        put_text(0, 0, "Skriv", 0x07);
+        term.written.clear();
+        fe.hand_back();
+        size_t clear = term.written.find(c.clear), text = term.written.find("Skriv");
+        EXPECT_NE(text, std::string::npos);
+        if (alternate)
+            EXPECT_EQ(clear, std::string::npos);
+        else
+            EXPECT_LT(clear, text);
+    }
+}
+
+TEST_F(FrontEndTest, AfterACommandModesAreResetAndResizesKeepItsOutput) {
+    caps.meta_esc_on = "\033[?1036s\033[?1036h";
+    caps.meta_esc_off = "\033[?1036r";
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    io.written.clear();
+    fe.hand_back();
+    EXPECT_NE(io.written.find(caps.meta_esc_off), std::string::npos);
+    // The command switched to the line-drawing set, reverse video and the
+    // keypad's application mode; the PC's screen is blank meanwhile.
+    for (int row = 0; row < 25; ++row) put_text(row, 0, std::string(80, ' ').c_str(), 0x07);
+    io.written.clear();
+    fe.take_back();
+    size_t reset = io.written.find("\017\033(B"), sgr0 = io.written.find(caps.sgr0),
+           keypad_off = io.written.find(caps.rmkx), keypad_on = io.written.find(caps.smkx);
+    EXPECT_NE(reset, std::string::npos);
+    EXPECT_NE(sgr0, std::string::npos);
+    EXPECT_LT(keypad_off, keypad_on);
+    EXPECT_NE(io.written.find(caps.meta_esc_on), std::string::npos);
+    EXPECT_NE(io.restore.find(caps.meta_esc_off), std::string::npos);
+
+    // The key prompt over the output; then the window grows, and Ctrl+L: the
+    // output stays (no alternate screen), the prompt is drawn at the new
+    // bottom, the old one erased, and Ctrl+L never reaches the program.
+    VtScreen vt(30, 80);
+    vt.feed("output\r\n");
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    fe.key_wait(false);
+    vt.feed(io.written);
+    ASSERT_EQ(vt.at(24, 2).ch, uint32_t('T'));
+    io.written.clear();
+    io.resize_after(10, 30, 80);
+    io.input_after(20, "\x0c");
+    io.input_after(30, "x");
+    fe.key_wait(true);
+    EXPECT_EQ(io.written.find(caps.smcup), std::string::npos);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("x")}));
+    vt.feed(io.written);
+    EXPECT_EQ(vt.at(0, 0).ch, uint32_t('o'));
+    EXPECT_EQ(vt.at(29, 2).ch, uint32_t('T'));
+    EXPECT_EQ(vt.at(24, 2).ch, uint32_t(' '));
+    EXPECT_FALSE(fe.on_alternate_screen());
+
+    // On the menu, Ctrl+L paints everything afresh.
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    ASSERT_TRUE(fe.on_alternate_screen());
+    io.written.clear();
+    io.input_after(10, "\x0c");
+    io.input_after(20, "y");
+    fe.key_wait(true);
+    EXPECT_NE(io.written.find(caps.clear), std::string::npos);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("y")}));
+}
+
+TEST_F(FrontEndTest, AFailedCommandsStatusStandsBesideTheKeyPrompt) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    CommBlock block{};
+    hold_failed_output(&block, &fe, 127);
+    EXPECT_EQ(block.wait_for_key, 1);
+    // Not before the program draws its prompt.
+    fe.key_wait(false);
+    EXPECT_EQ(io.written.find("status"), std::string::npos);
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    for (int col = 15; col < 80; ++col) put_text(24, col, " ", 0x4E);
+    fe.key_wait(false);
+    VtScreen vt(25, 80);
+    vt.feed(io.written);
+    std::string row;
+    for (int col = 0; col < 80; ++col) row += char(vt.at(24, col).ch);
+    EXPECT_EQ(row.substr(80 - 1 - 31), "Kommandoen endte med status 127 ");
+    // The menu drawn whole: the note is gone with the overlay.
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.written.clear();
+    fe.key_wait(false);
+    EXPECT_EQ(io.written.find("status"), std::string::npos);
+}
+
 // The mouse reports are on while the PC has the terminal, off in the restore
 // bytes and whenever a command has it; clicks on the PC's screen reach its
 // mouse driver, clicks elsewhere do not.
