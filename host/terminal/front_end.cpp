@@ -167,16 +167,16 @@ void FrontEnd::present() {
         return;
     }
     too_small_ = false;
+    bool fills = term_rows_ == f.rows && term_cols_ == f.cols;
     if (mode_ == Mode::overlay) {
         if (overlay_holds(f))
-            renderer_.set_origin(term_rows_ - f.rows, 0);
+            renderer_.set_origin(term_rows_ - f.rows, 0, fills);
         else
             enter_alternate(&out);
     }
     if (mode_ == Mode::alternate) {
         // Centred on a larger terminal, the rest in the terminal's colours.
-        renderer_.set_origin((term_rows_ - f.rows) / 2, (term_cols_ - f.cols) / 2,
-                             term_rows_ == f.rows && term_cols_ == f.cols);
+        renderer_.set_origin((term_rows_ - f.rows) / 2, (term_cols_ - f.cols) / 2, fills);
     } else {
         add_note(&f);
         // A cursor stands only on the row laid over the output, so that the

@@ -60,9 +60,6 @@ void Renderer::assume(const Frame& base) {
 
 void Renderer::set_origin(int row, int col, bool fills_terminal) {
     if (row != origin_row_ || col != origin_col_) cur_row_ = cur_col_ = -1;
-    // Where the frame no longer covers what the terminal shows (or now
-    // does), the rest of the terminal must be cleared in its own colours.
-    if (fills_terminal != fills_) forget();
     origin_row_ = row;
     origin_col_ = col;
     fills_ = fills_terminal;

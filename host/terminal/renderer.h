@@ -21,7 +21,7 @@ public:
     void assume(const Frame& base);
     // Where the frame's top-left cell sits on the terminal, 0-based, and
     // whether the frame covers the whole terminal (else the terminal around
-    // it is cleared in its default colours).
+    // it is cleared in its default colours when the frame is painted whole).
     void set_origin(int row, int col, bool fills_terminal = true);
     int origin_row() const { return origin_row_; }
     int origin_col() const { return origin_col_; }

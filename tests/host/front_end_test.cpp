@@ -145,6 +145,18 @@ TEST_F(FrontEndTest, AfterACommandTheKeyPromptStandsBelowItsOutput) {
     EXPECT_EQ(io.written.find(caps.smcup), 0u);
     EXPECT_TRUE(fe.on_alternate_screen());
     EXPECT_NE(io.restore.find(caps.rmcup), std::string::npos);
+
+    // The next command, from the menu centred on the larger terminal: its
+    // prompt too is laid over the output, nothing cleared.
+    fe.hand_back();
+    for (int row = 0; row < 25; ++row) put_text(row, 0, std::string(80, ' ').c_str(), 0x07);
+    fe.take_back();
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.written.clear();
+    fe.key_wait(false);
+    EXPECT_FALSE(fe.on_alternate_screen());
+    EXPECT_EQ(io.written.find(caps.clear), std::string::npos);
+    EXPECT_NE(io.written.find("\033[30;1H"), std::string::npos);
 }
 
 TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
