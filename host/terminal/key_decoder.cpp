@@ -136,19 +136,16 @@ int take_char(const std::string& s, Charset charset, size_t* length) {
     return c >= 0xA0 ? cp865_from_unicode(c) : -1;
 }
 
-// The key word the PC's BIOS gives for Alt and the key of code page 865
-// character ch: the key's scan code and character 0, the top row's digits,
-// - and = with scan codes of their own (78h to 83h), Alt+Space with its
-// blank. 0 for a character no key types.
+}  // namespace
+
 uint16_t alt_key_for_char(uint8_t ch) {
     uint8_t scan = uint8_t(sim_key_for_char(ch) >> 8);
     if (ch < 0x20 || scan == 0) return 0;
+    // The top row's digits, - and = have Alt scan codes of their own.
     if (scan >= 0x02 && scan <= 0x0D) return uint16_t((scan - 0x02 + 0x78) << 8);
     if (ch == ' ') return 0x3920;
     return uint16_t(scan << 8);
 }
-
-}  // namespace
 
 int esc_delay_from_env() {
     const char* text = getenv("ESCDELAY");

@@ -64,6 +64,12 @@ private:
     size_t ghost_ = 0;  // how many bytes at the front of pending_ are that start
 };
 
+// The key word the PC's BIOS gives for Alt and the key that types code page
+// 865 character ch (Alt+Shift the same): the key's scan code, character 0;
+// Alt+1 to Alt+0, Alt+- and Alt+= are 78h to 83h; Alt+Space keeps its
+// blank. 0 for a character no key types.
+uint16_t alt_key_for_char(uint8_t ch);
+
 // How long a lone Esc waits for the rest of a sequence: $ESCDELAY in
 // milliseconds when set to a number, else the default.
 int esc_delay_from_env();
