@@ -61,7 +61,8 @@ std::vector<std::string> wrap_text(const char* text, int width) {
 
 FrontEnd::FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
                    int ms_into_second)
-    : pc_(pc), io_(io), caps_(caps), renderer_(caps), decoder_(caps.keys, esc_timeout_ms, caps.charset),
+    : pc_(pc), io_(io), caps_(caps), renderer_(caps),
+      decoder_(caps.keys, esc_timeout_ms, caps.charset),
       mouse_(pc->options.mouse == MouseDriver::host && !caps.mouse_on.empty()) {
     wall_anchor_ = last_feed_ = io_->now_ms();
     virtual_anchor_ = pc_->now_ms + uint64_t(ms_into_second);
