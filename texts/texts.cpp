@@ -119,3 +119,4 @@ const char txt_config_directory_too_long[] = "Katalogen er for lang (høyst 40 t
 // ---- terminal front-end (Linux) ----
 const char txt_term_too_small[] =
     "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";
+const char txt_term_command_status[] = "Kommandoen endte med status %d";

@@ -96,3 +96,6 @@ extern const char txt_config_directory_too_long[];
 // Shown while the terminal is smaller than the PC's screen: the terminal's
 // columns and rows, then the screen's.
 extern const char txt_term_too_small[];
+// Beside the key prompt after a command that failed (its exit status; 127:
+// not found). It shares the row with txt_press_key_line.
+extern const char txt_term_command_status[];

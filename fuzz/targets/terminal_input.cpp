@@ -34,6 +34,9 @@ const std::set<uint16_t>& valid_keys() {
         std::set<uint16_t> s;
         for (const KeySequence& k : term_fuzz_keys()) s.insert(k.word);
         for (int c = 1; c <= 0xFF; ++c) s.insert(sim_key_for_char(uint8_t(c)));
+        // Esc and a character: Alt and its key.
+        for (int c = 0x20; c <= 0xFF; ++c)
+            if (uint16_t alt = alt_key_for_char(uint8_t(c))) s.insert(alt);
         return s;
     }();
     return keys;

@@ -77,7 +77,20 @@ bool run_child(const std::vector<std::string>& argv, const std::string& dir,
         *error = argv[0] + " in " + dir + ": " + strerror(rc);
     } else {
         int wstatus = 0;
-        while (waitpid(pid, &wstatus, 0) < 0 && errno == EINTR) {
+        for (;;) {
+            if (waitpid(pid, &wstatus, WUNTRACED) < 0) {
+                if (errno == EINTR) continue;
+                break;
+            }
+            if (!WIFSTOPPED(wstatus)) break;
+            // Ctrl-Z (or a read from the terminal in the background) stopped
+            // it: nothing but us could continue it, and we wait for it, so
+            // it goes on at once, with the rest of its process group.
+            pid_t group = getpgid(pid);
+            if (group > 0)
+                killpg(group, SIGCONT);
+            else
+                kill(pid, SIGCONT);
         }
         *status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus)
                   : WIFSIGNALED(wstatus) ? 128 + WTERMSIG(wstatus)

@@ -1,7 +1,8 @@
 // Running a host program with the terminal handed to it, the way a command
 // interpreter runs one: in a given folder, with the signals as a fresh
 // process has them, while this process ignores Ctrl-C and Ctrl-\ until it
-// ends.
+// ends. A child that is stopped (Ctrl-Z) is continued: nothing here could
+// give the user a way to continue it later.
 #pragma once
 #include <string>
 #include <vector>

@@ -18,12 +18,51 @@ const uint64_t kAheadSlackMs = 5;
 const int kQuickReturns = 2;
 // No field is longer: the rest of a longer paste would only be cut off.
 const size_t kPasteLimit = 255;
+// Ctrl+L, as the BIOS words it: the terminal's own "draw it all again".
+const uint16_t kRedrawKey = 0x260C;
+// What a command may have left switched: the attributes, the character set
+// (shift in, ASCII as G0), the cursor keys' and the keypad's modes.
+const char kCharsetReset[] = "\017\033(B";
+const char kKeypadReset[] = "\033[?1l\033>";
+
+// text cut at blanks into lines of at most width characters (a word longer
+// than that is cut).
+std::vector<std::string> wrap_text(const char* text, int width) {
+    std::vector<std::string> lines;
+    std::string line, word;
+    auto put_word = [&]() {
+        while (!word.empty()) {
+            int room = line.empty() ? width : width - int(line.size()) - 1;
+            if (int(word.size()) <= room) {
+                line += line.empty() ? word : " " + word;
+                word.clear();
+            } else if (line.empty()) {
+                lines.push_back(word.substr(0, size_t(room)));
+                word.erase(0, size_t(room));
+            } else {
+                lines.push_back(line);
+                line.clear();
+            }
+        }
+    };
+    for (const char* p = text;; ++p) {
+        if (*p == ' ' || !*p) {
+            put_word();
+            if (!*p) break;
+        } else {
+            word += *p;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
 
 }  // namespace
 
 FrontEnd::FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
                    int ms_into_second)
-    : pc_(pc), io_(io), caps_(caps), renderer_(caps), decoder_(caps.keys, esc_timeout_ms),
+    : pc_(pc), io_(io), caps_(caps), renderer_(caps),
+      decoder_(caps.keys, esc_timeout_ms, caps.charset),
       mouse_(pc->options.mouse == MouseDriver::host && !caps.mouse_on.empty()) {
     wall_anchor_ = last_feed_ = io_->now_ms();
     virtual_anchor_ = pc_->now_ms + uint64_t(ms_into_second);
@@ -42,11 +81,13 @@ void FrontEnd::catch_up_clock() {
 }
 
 std::string FrontEnd::input_modes_on() const {
-    return caps_.smkx + caps_.paste_on + (mouse_ ? caps_.mouse_on : std::string());
+    return caps_.smkx + caps_.paste_on + caps_.meta_esc_on +
+           (mouse_ ? caps_.mouse_on : std::string());
 }
 
 std::string FrontEnd::input_modes_off() const {
-    return caps_.rmkx + caps_.paste_off + (mouse_ ? caps_.mouse_off : std::string());
+    return caps_.rmkx + caps_.paste_off + caps_.meta_esc_off +
+           (mouse_ ? caps_.mouse_off : std::string());
 }
 
 void FrontEnd::update_restore() {
@@ -55,6 +96,7 @@ void FrontEnd::update_restore() {
         r = caps_.sgr0 + caps_.rmacs + caps_.cnorm + input_modes_off();
         if (cursor_style_used_) r += caps_.cursor_style_reset;
         if (mode_ == Mode::alternate) r += caps_.rmcup;
+        if (mode_ == Mode::alternate && caps_.smcup.empty()) r += caps_.clear;
     }
     io_->set_restore(r);
 }
@@ -62,9 +104,27 @@ void FrontEnd::update_restore() {
 void FrontEnd::enter_alternate(std::string* out) {
     out->append(caps_.smcup);
     mode_ = Mode::alternate;
-    renderer_.set_origin(0, 0);
+    note_.clear();
     renderer_.forget();
     update_restore();
+}
+
+void FrontEnd::set_note(const std::string& text) { note_ = text; }
+
+void FrontEnd::add_note(Frame* f) const {
+    if (note_.empty() || f->rows == 0) return;
+    int row = f->rows - 1;
+    // Only beside what the program put on its last row (the key prompt).
+    bool drawn = false;
+    for (int col = 0; col < f->cols && !drawn; ++col)
+        drawn = f->at(row, col) != base_.at(row, col);
+    if (!drawn) return;
+    int len = int(note_.size()) < f->cols ? int(note_.size()) : f->cols;
+    uint8_t attr = cell_attr(f->at(row, f->cols - 1));
+    // Right-aligned, one blank before the row's end.
+    int start = f->cols - len - 1 > 0 ? f->cols - len - 1 : 0;
+    for (int i = 0; i < len; ++i)
+        f->cells[row * f->cols + start + i] = make_cell(uint8_t(note_[size_t(i)]), attr);
 }
 
 bool FrontEnd::overlay_holds(const Frame& f) const {
@@ -87,7 +147,13 @@ void FrontEnd::show_too_small(int rows, int cols, const Frame& f, std::string* o
     out->append(caps_.rmacs);
     out->append(caps_.clear);
     out->append(caps_.civis);
-    for (const char* p = text; *p; ++p) out->append(renderer_.glyphs().plain[uint8_t(*p)]);
+    // Line by line within the terminal's width: a line the terminal wrapped
+    // itself could scroll the first one away.
+    std::vector<std::string> lines = wrap_text(text, cols > 0 ? cols : 1);
+    for (size_t i = 0; i < lines.size() && int(i) < rows; ++i) {
+        out->append(format_cap(caps_.cup, int(i), 0));
+        for (char c : lines[i]) out->append(renderer_.glyphs().plain[uint8_t(c)]);
+    }
     // Whatever the terminal shows now, the next picture starts from scratch.
     renderer_.forget();
 }
@@ -102,11 +168,21 @@ void FrontEnd::present() {
         return;
     }
     too_small_ = false;
+    bool fills = term_rows_ == f.rows && term_cols_ == f.cols;
     if (mode_ == Mode::overlay) {
         if (overlay_holds(f))
-            renderer_.set_origin(term_rows_ - f.rows, 0);
+            renderer_.set_origin(term_rows_ - f.rows, 0, fills);
         else
             enter_alternate(&out);
+    }
+    if (mode_ == Mode::alternate) {
+        // Centred on a larger terminal, the rest in the terminal's colours.
+        renderer_.set_origin((term_rows_ - f.rows) / 2, (term_cols_ - f.cols) / 2, fills);
+    } else {
+        add_note(&f);
+        // A cursor stands only on the row laid over the output, so that the
+        // terminal's cursor stays there (see repaint).
+        if (f.cursor_row < f.rows - 1) f.cursor_visible = false;
     }
     renderer_.render(f, &out);
     if (f.cursor_visible && !caps_.cursor_style.empty() && !cursor_style_used_) {
@@ -118,6 +194,22 @@ void FrontEnd::present() {
     // A picture that just changed may change again at once: the idle hook
     // runs right after this poll.
     if (!out.empty()) ++quick_returns_;
+}
+
+void FrontEnd::repaint() {
+    std::string out;
+    if (mode_ == Mode::overlay) {
+        // A command's output stays in view: only the PC's last row is drawn
+        // again, at the bottom as it is now. The cursor stands on the row
+        // drawn before (terminals keep it with its line on a resize).
+        if (overlay_drawn_) out += "\r" + caps_.el;
+        renderer_.assume(base_);
+    } else {
+        renderer_.forget();
+    }
+    io_->write(out);
+    too_small_ = false;
+    present();
 }
 
 void FrontEnd::key_wait(bool block) {
@@ -160,9 +252,9 @@ void FrontEnd::key_wait(bool block) {
                        (mode_ == Mode::alternate ? caps_.smcup : std::string()));
             renderer_.forget();
         }
-        if (event == TermEvent::resized || event == TermEvent::resumed) {
-            // Terminals rearrange their contents on a resize: paint afresh,
-            // on the alternate screen.
+        if (event == TermEvent::resumed) {
+            // Anything may have been drawn while we were stopped: paint
+            // afresh, on the alternate screen.
             std::string out;
             if (mode_ != Mode::alternate) enter_alternate(&out);
             io_->write(out);
@@ -170,7 +262,16 @@ void FrontEnd::key_wait(bool block) {
             too_small_ = false;
             present();
         }
+        if (event == TermEvent::resized) repaint();
         if (too_small_) events.clear();  // nobody can see what they would do
+        bool redraw = false;
+        for (size_t i = 0; i < events.size(); ++i) {
+            if (events[i].kind == InputKind::key && events[i].word == kRedrawKey) {
+                events.erase(events.begin() + long(i--));
+                redraw = true;
+            }
+        }
+        if (redraw) repaint();
         if (push_events(events)) return;
         if (!block && event == TermEvent::timeout && wall_virtual_ms() + 1 >= target) {
             // Poll timeouts are whole milliseconds: land exactly on the turn.
@@ -192,8 +293,11 @@ bool FrontEnd::push_events(const std::vector<InputEvent>& events) {
             // stands at the top left, one cell for each of the terminal's. The
             // screen laid over a command's output shows only its last row.
             const Frame& shown = renderer_.shown();
-            if (mode_ != Mode::alternate || e.row > shown.rows || e.col > shown.cols) continue;
-            pc_->mouse_event(e.col, e.row, e.word);
+            int row = e.row - renderer_.origin_row(), col = e.col - renderer_.origin_col();
+            if (mode_ != Mode::alternate || row < 1 || col < 1 || row > shown.rows ||
+                col > shown.cols)
+                continue;
+            pc_->mouse_event(col, row, e.word);
             pushed = true;
             continue;
         }
@@ -212,6 +316,13 @@ bool FrontEnd::push_events(const std::vector<InputEvent>& events) {
 void FrontEnd::hand_back() {
     std::string out = caps_.sgr0 + caps_.rmacs;
     if (mode_ == Mode::alternate) out += caps_.rmcup;
+    // Without an alternate screen what comes next (a command's output, the
+    // closing text) starts on a clean screen, not over the picture.
+    bool cleared = caps_.smcup.empty() && (mode_ == Mode::alternate || overlay_drawn_);
+    if (cleared) {
+        out += caps_.clear;
+        overlay_drawn_ = false;
+    }
     if (overlay_drawn_ && term_rows_ > 0) {
         // Below what the overlay drew on the bottom row.
         out += format_cap(caps_.cup, term_rows_ - 1, 0) + "\r\n";
@@ -232,11 +343,19 @@ void FrontEnd::hand_back() {
 void FrontEnd::take_back() {
     io_->set_raw(true);
     raw_ = true;
-    io_->write(input_modes_on());
+    io_->write(caps_.sgr0 + kCharsetReset + caps_.rmacs +
+               (caps_.rmkx.empty() ? std::string(kKeypadReset) : caps_.rmkx) + input_modes_on());
     base_ = frame_of(*pc_);
     mode_ = Mode::overlay;
     renderer_.assume(base_);
     too_small_ = false;
     quick_returns_ = 0;
     update_restore();
+}
+
+void hold_failed_output(CommBlock* block, FrontEnd* front, int status) {
+    block->wait_for_key = 1;
+    char text[80];
+    snprintf(text, sizeof text, txt_term_command_status, status);
+    front->set_note(text);
 }

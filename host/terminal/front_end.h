@@ -6,7 +6,9 @@
 // normal screen still shows what the command wrote; the PC's screen is then
 // laid over it from the bottom (so a key prompt on the last row stands below
 // the command's output) until the program draws above its last row, when the
-// alternate screen takes over again.
+// alternate screen takes over again. A terminal without an alternate screen
+// is cleared before it is handed back. On a larger terminal the picture
+// stands centred.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -16,6 +18,7 @@
 #include "host/terminal/renderer.h"
 #include "host/terminal/term_caps.h"
 #include "host/terminal/term_io.h"
+#include "menu/core/launcher.h"
 #include "pc/sim/sim.h"
 
 class FrontEnd {
@@ -40,6 +43,11 @@ public:
     // normal screen until it changes above its last row.
     void take_back();
 
+    // A note shown at the right of the PC's last row while that row is laid
+    // over a command's output (the key prompt after a failed command); gone
+    // when the picture is drawn whole again.
+    void set_note(const std::string& text);
+
     // Exposed for tests.
     bool on_alternate_screen() const { return mode_ == Mode::alternate; }
 
@@ -55,6 +63,10 @@ private:
     // was for them.
     bool push_events(const std::vector<InputEvent>& events);
     void show_too_small(int rows, int cols, const Frame& f, std::string* out);
+    // Ctrl+L and resizes: everything drawn again (over a command's output,
+    // only the row laid over it).
+    void repaint();
+    void add_note(Frame* f) const;
     bool overlay_holds(const Frame& f) const;
     void enter_alternate(std::string* out);
     void update_restore();
@@ -68,6 +80,7 @@ private:
     KeyDecoder decoder_;
     Mode mode_ = Mode::overlay;
     Frame base_;
+    std::string note_;  // code page 865
     bool raw_ = false;
     bool too_small_ = false;
     bool overlay_drawn_ = false;  // the normal screen's cursor is not where a command left it
@@ -78,3 +91,7 @@ private:
     int quick_returns_ = 0;
     uint64_t wall_anchor_ = 0, virtual_anchor_ = 0, last_feed_ = 0;
 };
+
+// After a command that ended with a non-zero status: its output is held with
+// the key prompt (as if the item asked for it), the status shown beside it.
+void hold_failed_output(CommBlock* block, FrontEnd* front, int status);

@@ -126,7 +126,26 @@ int take_utf8(const std::string& s, size_t* length) {
     return cp865_from_unicode(cp);
 }
 
+// The character at the front of s (a byte of 80h or more) in the locale's
+// encoding: UTF-8, or one byte of Latin-1, whose letters from A0h on are the
+// Unicode ones (the C1 bytes below are no characters).
+int take_char(const std::string& s, Charset charset, size_t* length) {
+    if (charset != Charset::latin1) return take_utf8(s, length);
+    *length = 1;
+    uint8_t c = uint8_t(s[0]);
+    return c >= 0xA0 ? cp865_from_unicode(c) : -1;
+}
+
 }  // namespace
+
+uint16_t alt_key_for_char(uint8_t ch) {
+    uint8_t scan = uint8_t(sim_key_for_char(ch) >> 8);
+    if (ch < 0x20 || scan == 0) return 0;
+    // The top row's digits, - and = have Alt scan codes of their own.
+    if (scan >= 0x02 && scan <= 0x0D) return uint16_t((scan - 0x02 + 0x78) << 8);
+    if (ch == ' ') return 0x3920;
+    return uint16_t(scan << 8);
+}
 
 int esc_delay_from_env() {
     const char* text = getenv("ESCDELAY");
@@ -137,8 +156,8 @@ int esc_delay_from_env() {
     return ms > kLongestEscDelayMs ? kLongestEscDelayMs : int(ms);
 }
 
-KeyDecoder::KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms)
-    : sequences_(std::move(sequences)), timeout_ms_(esc_timeout_ms) {}
+KeyDecoder::KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms, Charset charset)
+    : sequences_(std::move(sequences)), timeout_ms_(esc_timeout_ms), charset_(charset) {}
 
 int KeyDecoder::wait_left_ms() const {
     // A paste's end always comes: nothing to decide by time.
@@ -187,7 +206,7 @@ bool KeyDecoder::decode_paste(bool final, std::vector<InputEvent>* events) {
         int code = -1;
         uint8_t c = uint8_t(pending_[0]);
         if (c >= 0x80) {
-            code = take_utf8(pending_, &len);
+            code = take_char(pending_, charset_, &len);
             if (len == 0) {
                 if (!final) return false;
                 len = 1;
@@ -282,6 +301,22 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
                 ghost_ = 0;
                 continue;
             }
+            if (n < 0 && pending_.size() >= 2 && uint8_t(pending_[1]) >= 0x20 &&
+                pending_[1] != 0x7F) {
+                // Esc and a character in one burst: the terminal's Alt with
+                // that key. A key the PC has no Alt word for does nothing.
+                size_t len = 1;
+                int code = uint8_t(pending_[1]);
+                if (code >= 0x80) {
+                    code = take_char(pending_.substr(1), charset_, &len);
+                    if (len == 0 && !final) return;
+                    if (len == 0) len = 1;
+                }
+                uint16_t word = code > 0 ? alt_key_for_char(uint8_t(code)) : 0;
+                if (word) events->push_back({InputKind::key, word});
+                pending_.erase(0, 1 + len);
+                continue;
+            }
             uint16_t esc = 0;
             sim_key_by_name("Esc", &esc);
             events->push_back({InputKind::key, esc});
@@ -304,7 +339,7 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
             continue;
         }
         size_t len = 0;
-        int code = take_utf8(pending_, &len);
+        int code = take_char(pending_, charset_, &len);
         if (len == 0) {
             if (!final) return;
             len = 1;

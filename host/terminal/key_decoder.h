@@ -25,12 +25,17 @@ struct InputEvent {
 
 class KeyDecoder {
 public:
-    KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms);
+    // charset: the locale's encoding of typed text (UTF-8, or Latin-1 bytes).
+    KeyDecoder(std::vector<KeySequence> sequences, int esc_timeout_ms,
+               Charset charset = Charset::utf8);
 
     // bytes came elapsed_ms after the previous call (empty: only time passed).
-    // Decoded events are appended. Typed UTF-8 text becomes code page 865
+    // Decoded events are appended. Typed text becomes code page 865
     // characters; characters the code page lacks, sequences it does not know
-    // and bytes that are not UTF-8 are dropped. Of the mouse reports only a
+    // and bytes that are not text in the locale's encoding are dropped. An
+    // Esc with a character right behind it (in the same burst, before the
+    // delay ran out) is Alt and that key, as the PC's BIOS words it; Esc x is
+    // Alt+X. Of the mouse reports only a
     // press of the left or right button is an event: releases, motion, the
     // wheel and other buttons are dropped like unknown sequences.
     //
@@ -49,6 +54,7 @@ private:
 
     std::vector<KeySequence> sequences_;
     int timeout_ms_;
+    Charset charset_;
     std::string pending_;
     int pending_age_ms_ = 0;
     bool in_paste_ = false;
@@ -57,6 +63,12 @@ private:
     std::string given_;
     size_t ghost_ = 0;  // how many bytes at the front of pending_ are that start
 };
+
+// The key word the PC's BIOS gives for Alt and the key that types code page
+// 865 character ch (Alt+Shift the same): the key's scan code, character 0;
+// Alt+1 to Alt+0, Alt+- and Alt+= are 78h to 83h; Alt+Space keeps its
+// blank. 0 for a character no key types.
+uint16_t alt_key_for_char(uint8_t ch);
 
 // How long a lone Esc waits for the rest of a sequence: $ESCDELAY in
 // milliseconds when set to a number, else the default.

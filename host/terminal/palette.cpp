@@ -134,3 +134,8 @@ void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known,
     out->append(params);
     out->push_back('m');
 }
+
+bool erase_shows(uint8_t attr, const TermCaps& caps) {
+    Pen p = pen_for(attr, caps);
+    return !p.reverse && !p.underline;
+}

@@ -22,3 +22,8 @@ int pc_to_ansi(int colour);
 // from_known false the whole state is set.
 void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known,
                 const TermCaps& caps);
+
+// Whether erasing cells with the pen of attr shows them as blanks of attr.
+// Terminals that erase in the current colours (bce) fill with the background
+// colour alone: reverse video and underline are not erased with.
+bool erase_shows(uint8_t attr, const TermCaps& caps);

@@ -51,15 +51,18 @@ void Renderer::forget() {
 void Renderer::assume(const Frame& base) {
     shown_ = base;
     screen_known_ = true;
+    // What was on the terminal before may have left the set either way.
+    if (!caps_.smacs.empty()) line_set_ = -1;
     cur_row_ = cur_col_ = -1;
     pen_known_ = false;
     cursor_state_ = cursor_shape_ = -1;
 }
 
-void Renderer::set_origin(int row, int col) {
+void Renderer::set_origin(int row, int col, bool fills_terminal) {
     if (row != origin_row_ || col != origin_col_) cur_row_ = cur_col_ = -1;
     origin_row_ = row;
     origin_col_ = col;
+    fills_ = fills_terminal;
 }
 
 void Renderer::set_pen(uint8_t attr, std::string* out) {
@@ -128,7 +131,8 @@ void Renderer::paint_row(int row, const Frame& f, std::string* out) {
         if (n >= kMinRun) {
             uint8_t ch = cell_char(cell);
             // A run of blanks: erase it in the pen's colour, the cursor stays.
-            if (ch == ' ' && caps_.bce && !caps_.ech.empty()) {
+            if (ch == ' ' && caps_.bce && !caps_.ech.empty() &&
+                erase_shows(cell_attr(cell), caps_)) {
                 std::string erase = format_cap(caps_.ech, n);
                 if (int(erase.size()) < n) {
                     move_to(row, col, f, out);
@@ -185,14 +189,19 @@ void Renderer::finish_cursor(const Frame& f, std::string* out) {
 void Renderer::render(const Frame& f, std::string* out) {
     if (screen_known_ && !f.same_size(shown_)) forget();
     if (!screen_known_) {
-        // Clear in the commonest background; where erasing keeps the colour
-        // only the other cells need painting.
+        // Clear in the commonest background where the frame fills the
+        // terminal and erasing keeps that look: only the other cells need
+        // painting. Else the terminal is cleared in its own colours.
         uint8_t attr = commonest_blank_attr(f);
+        bool erase_fills = fills_ && caps_.bce && erase_shows(attr, caps_);
         pen_known_ = false;
-        set_pen(attr, out);
+        if (erase_fills)
+            set_pen(attr, out);
+        else
+            out->append(caps_.sgr0);
         out->append(caps_.clear);
         cur_row_ = cur_col_ = -1;
-        if (caps_.bce) {
+        if (erase_fills) {
             shown_ = blank_frame(f.rows, f.cols, attr);
         } else {
             // Nothing on screen is known to match: every cell differs.

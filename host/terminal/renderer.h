@@ -19,8 +19,12 @@ public:
     // clear, e.g. the normal screen after a command): only cells that differ
     // from it are sent.
     void assume(const Frame& base);
-    // Where the frame's top-left cell sits on the terminal, 0-based.
-    void set_origin(int row, int col);
+    // Where the frame's top-left cell sits on the terminal, 0-based, and
+    // whether the frame covers the whole terminal (else the terminal around
+    // it is cleared in its default colours when the frame is painted whole).
+    void set_origin(int row, int col, bool fills_terminal = true);
+    int origin_row() const { return origin_row_; }
+    int origin_col() const { return origin_col_; }
 
     // Appends the bytes that make the terminal show f.
     void render(const Frame& f, std::string* out);
@@ -43,6 +47,7 @@ private:
     Frame shown_;
     bool screen_known_ = false;
     int origin_row_ = 0, origin_col_ = 0;
+    bool fills_ = true;
     // What the terminal is known to be in; -1 / false: unknown.
     int cur_row_ = -1, cur_col_ = -1;  // frame coordinates
     bool pen_known_ = false;

@@ -146,6 +146,16 @@ void mouse_strings(const char* term, const std::string& xm, bool has_kmous, std:
     *off = "\033[?1006l\033[?1000l";
 }
 
+void meta_esc_strings(const char* term, std::string* on, std::string* off) {
+    on->clear();
+    off->clear();
+    if (!term || strncmp(term, "xterm", 5) != 0) return;
+    // Saved (XTSAVE) before it is set, restored after (XTRESTORE): the
+    // user's own setting comes back.
+    *on = "\033[?1036s\033[?1036h";
+    *off = "\033[?1036r";
+}
+
 Charset locale_charset() {
     // The codeset of the user's locale, with the programs' own left as it was.
     std::string before = setlocale(LC_CTYPE, nullptr);
@@ -213,6 +223,7 @@ bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error) {
     c.cursor_style = str_cap("Ss");
     c.cursor_style_reset = padded(str_cap("Se"));
     c.clear = padded(str_cap("clear"));
+    c.el = padded(str_cap("el"));
     c.smcup = padded(str_cap("smcup"));
     c.rmcup = padded(str_cap("rmcup"));
     c.civis = padded(str_cap("civis"));
@@ -228,6 +239,7 @@ bool caps_from_terminfo(int fd, TermCaps* caps, std::string* error) {
     if (c.paste_off.empty()) c.paste_on.clear();
     mouse_strings(getenv("TERM"), str_cap("XM"), !str_cap("kmous").empty(), &c.mouse_on,
                   &c.mouse_off);
+    meta_esc_strings(getenv("TERM"), &c.meta_esc_on, &c.meta_esc_off);
     c.bce = flag_cap("bce");
     c.blink = !str_cap("blink").empty();
     c.colours = colour_depth();

@@ -29,6 +29,7 @@ struct TermCaps {
     std::string cursor_style;  // Ss: DECSCUSR style n
     // Plain strings.
     std::string clear;  // home and erase the screen
+    std::string el;     // erase to the end of the line
     std::string smcup, rmcup;  // alternate screen in and out
     std::string civis, cnorm;  // cursor hidden, normal
     std::string cursor_style_reset;  // Se
@@ -40,6 +41,10 @@ struct TermCaps {
     // Mouse reports of button presses in the SGR form; empty when the
     // terminal is not known to have them.
     std::string mouse_on, mouse_off;
+    // xterm's "meta sends Esc" (mode 1036) saved and switched on, and its
+    // setting restored: Alt+X arrives as Esc x, not as the 8-bit character
+    // the terminal would make of it. Empty for other terminals.
+    std::string meta_esc_on, meta_esc_off;
     bool bce = false;        // erasing fills with the current background
     bool blink = false;      // SGR 5 is understood
     ColourDepth colours = ColourDepth::eight;
@@ -61,6 +66,9 @@ std::vector<KeySequence> common_key_sequences();
 // screen; empty for any other terminal.
 void mouse_strings(const char* term, const std::string& xm, bool has_kmous, std::string* on,
                    std::string* off);
+
+// The strings for xterm's mode 1036 where TERM names an xterm; empty else.
+void meta_esc_strings(const char* term, std::string* on, std::string* off);
 
 // The locale's character set, from LC_ALL, LC_CTYPE and LANG.
 Charset locale_charset();

@@ -17,7 +17,7 @@ public:
     virtual ~TermIo() = default;
     virtual void write(const std::string& bytes) = 0;
     virtual void size(int* rows, int* cols) = 0;
-    // Raw input (no echo, keys as they come, Ctrl-C still a signal) or the
+    // Raw input (no echo, keys as they come, Ctrl-C a key) or the
     // terminal's normal mode as it was found.
     virtual void set_raw(bool raw) = 0;
     // Tells the signal handlers what brings the terminal back to normal.

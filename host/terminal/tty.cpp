@@ -19,6 +19,9 @@ volatile sig_atomic_t g_raw = 0;
 char g_restore[2][512];
 volatile sig_atomic_t g_restore_len[2] = {0, 0};
 volatile sig_atomic_t g_restore_slot = 0;
+// A file of ours that must not outlive the process (F10's start-up file).
+char g_remove_path[4096];
+volatile sig_atomic_t g_remove_set = 0;
 int g_wake[2] = {-1, -1};
 volatile sig_atomic_t g_resized = 0, g_resumed = 0;
 
@@ -57,15 +60,9 @@ void wake() {
 void on_fatal(int sig) {
     int saved_errno = errno;
     restore_terminal();
+    if (g_remove_set) unlink(g_remove_path);
     // The handler was reset on entry: the signal now does what it always does.
     raise(sig);
-    errno = saved_errno;
-}
-
-void on_stop(int) {
-    int saved_errno = errno;
-    restore_terminal();
-    raise(SIGSTOP);
     errno = saved_errno;
 }
 
@@ -106,15 +103,17 @@ bool Tty::open(std::string* error) {
     raw_mode_ = g_saved;
     raw_mode_.c_iflag &= ~(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
     raw_mode_.c_oflag &= ~OPOST;
-    raw_mode_.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN);
+    // Ctrl-C, Ctrl-\ and Ctrl-Z are keys, as on the PC, while the PC has the
+    // terminal: no signals from the keyboard.
+    raw_mode_.c_lflag &= ~(ECHO | ECHONL | ICANON | IEXTEN | ISIG);
     raw_mode_.c_cflag |= CS8;
     raw_mode_.c_cc[VMIN] = 0;
     raw_mode_.c_cc[VTIME] = 0;
-    // DOS has no suspend key; Ctrl-C and Ctrl-\ stay signals.
-    raw_mode_.c_cc[VSUSP] = _POSIX_VDISABLE;
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL})
         install(sig, on_fatal, SA_RESETHAND | SA_NODEFER);
-    install(SIGTSTP, on_stop, SA_RESTART);
+    // Never stopped: as a login shell, or under `xterm -e`, nothing would
+    // ever continue it. A command that is stopped is continued (run_child).
+    install(SIGTSTP, SIG_IGN, 0);
     install(SIGCONT, on_continue, SA_RESTART);
     install(SIGWINCH, on_resize, SA_RESTART);
     open_ = true;
@@ -147,6 +146,9 @@ void Tty::size(int* rows, int* cols) {
 
 void Tty::set_raw(bool raw) {
     if (raw) {
+        // The terminal is set up afresh: a stop and continue before (a
+        // command's, see run_child) needs no more.
+        g_resumed = 0;
         tcsetattr(STDIN_FILENO, TCSADRAIN, &raw_mode_);
         g_raw = 1;
     } else if (raw_) {
@@ -206,4 +208,11 @@ uint64_t Tty::now_ms() {
     struct timespec ts;
     clock_gettime(CLOCK_MONOTONIC, &ts);
     return uint64_t(ts.tv_sec) * 1000 + uint64_t(ts.tv_nsec) / 1000000;
+}
+
+void remove_on_signal(const std::string& path) {
+    g_remove_set = 0;
+    if (path.empty() || path.size() >= sizeof g_remove_path) return;
+    memcpy(g_remove_path, path.c_str(), path.size() + 1);
+    g_remove_set = 1;
 }

@@ -1,7 +1,8 @@
 // The real terminal on stdin and stdout. It also owns the signal handlers
-// that put the terminal back whatever ends the process: Ctrl-C, SIGTERM,
-// SIGHUP, SIGQUIT and crashes restore it and then die of the signal as usual;
-// Ctrl-Z restores it, stops, and on continuing reports `resumed`.
+// that put the terminal back whatever ends the process: SIGINT, SIGTERM,
+// SIGHUP, SIGQUIT and crashes restore it and then die of the signal as usual.
+// SIGTSTP is ignored (in raw mode Ctrl-C, Ctrl-\ and Ctrl-Z are keys); after
+// SIGSTOP and SIGCONT, `resumed` is reported.
 #pragma once
 #include <termios.h>
 
@@ -27,3 +28,7 @@ private:
     bool raw_ = false;
     struct termios raw_mode_ {};
 };
+
+// A file the signal handlers remove before the process dies of a signal
+// (the terminal closed while a command runs); empty: none.
+void remove_on_signal(const std::string& path);

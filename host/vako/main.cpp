@@ -57,11 +57,11 @@ bool command_folder(const LaunchRequest& request, const VakoOptions& options, co
 
 // Runs an item's command or the shell; 0, or what went wrong for the block.
 // A command never runs anywhere but in the folder the item names; the shell
-// opens in the start folder, and never on a locked menu.
+// opens in the start folder, and never on a locked menu. *status: the
+// command's exit status.
 int16_t run_request(const LaunchRequest& request, const VakoOptions& options, const Places& places,
-                    bool locked) {
+                    bool locked, int* status) {
     std::string dir, error;
-    int status = 0;
     if (request.kind == LaunchKind::shell) {
         if (locked) return LAUNCH_NO_INTERPRETER;
         if (!is_folder(places.start)) return LAUNCH_NO_DIRECTORY;
@@ -69,7 +69,7 @@ int16_t run_request(const LaunchRequest& request, const VakoOptions& options, co
     }
     if (!command_folder(request, options, places, &dir)) return LAUNCH_NO_DIRECTORY;
     bool started = run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
-                             &status, &error);
+                             status, &error);
     return started ? 0 : LAUNCH_NO_INTERPRETER;
 }
 
@@ -181,8 +181,11 @@ int main(int argc, char** argv) {
             session.tty.close();
             return status;
         }
-        if (int16_t failed = run_request(request, options, places, locked))
+        int command_status = 0;
+        if (int16_t failed = run_request(request, options, places, locked, &command_status))
             mark_launch_failed(&block, failed);
+        else if (command_status != 0)
+            hold_failed_output(&block, &front, command_status);
         pc.set_block(reinterpret_cast<const uint8_t*>(&block));
         front.take_back();
     }

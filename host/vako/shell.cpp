@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "host/terminal/child_process.h"
+#include "host/terminal/tty.h"
 
 namespace {
 
@@ -75,7 +76,10 @@ bool run_user_shell(const std::string& dir, std::string* error) {
     }
     // Other shells start as they are; their own exit leaves them.
     int status = 0;
+    // Also gone when the terminal is closed under the shell.
+    remove_on_signal(rc);
     bool started = run_child(argv, dir, env, &status, error);
+    remove_on_signal("");
     if (!rc.empty()) unlink(rc.c_str());
     return started;
 }

@@ -42,6 +42,11 @@ uint16_t sim_key_for_char(uint8_t ch) {
     case 0x09: return 0x0F09;
     case 0x0D: return 0x1C0D;
     case 0x1B: return 0x011B;
+    // Ctrl with \ ] 6 and -, the control characters after Esc.
+    case 0x1C: return 0x2B1C;
+    case 0x1D: return 0x1B1D;
+    case 0x1E: return 0x071E;
+    case 0x1F: return 0x0C1F;
     case 0x91: case 0x92: return (uint16_t)(0x2800 | ch);  // æ Æ
     case 0x9B: case 0x9D: return (uint16_t)(0x2700 | ch);  // ø Ø
     case 0x86: case 0x8F: return (uint16_t)(0x1A00 | ch);  // å Å

@@ -108,9 +108,11 @@ TEST_F(FrontEndTest, TooSmallTerminalShowsAMessageAndDropsKeysUntilItGrows) {
     io.resize_after(200, 25, 80);
     io.input_after(300, "b");
     fe.key_wait(true);
+    // In lines that fit the width.
     EXPECT_NE(io.written.find("Vinduet er for lite (80 x 24). Menyen trenger minst 80 x 25 tegn: "
-                              "gj\xC3\xB8r vinduet st\xC3\xB8rre."),
+                              "gj\xC3\xB8r vinduet"),
               std::string::npos);
+    EXPECT_NE(io.written.find("\033[2;1Hst\xC3\xB8rre."), std::string::npos);
     EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("b")}));
     // After the message the whole picture was painted again.
     VtScreen vt(25, 80);
@@ -143,6 +145,18 @@ TEST_F(FrontEndTest, AfterACommandTheKeyPromptStandsBelowItsOutput) {
     EXPECT_EQ(io.written.find(caps.smcup), 0u);
     EXPECT_TRUE(fe.on_alternate_screen());
     EXPECT_NE(io.restore.find(caps.rmcup), std::string::npos);
+
+    // The next command, from the menu centred on the larger terminal: its
+    // prompt too is laid over the output, nothing cleared.
+    fe.hand_back();
+    for (int row = 0; row < 25; ++row) put_text(row, 0, std::string(80, ' ').c_str(), 0x07);
+    fe.take_back();
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.written.clear();
+    fe.key_wait(false);
+    EXPECT_FALSE(fe.on_alternate_screen());
+    EXPECT_EQ(io.written.find(caps.clear), std::string::npos);
+    EXPECT_NE(io.written.find("\033[30;1H"), std::string::npos);
 }
 
 TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
@@ -168,6 +182,114 @@ TEST_F(FrontEndTest, HandingBackLeavesTheScreenAndWritesThePcText) {
     EXPECT_LT(leave, text);
     fe.take_back();
     EXPECT_TRUE(io.raw);
+}
+
+TEST_F(FrontEndTest, WithoutAnAlternateScreenTheScreenIsClearedBeforeHandingBack) {
+    // The Linux console, vt100, vt220: the picture is on the one screen.
+    for (bool alternate : {true, false}) {
+        SCOPED_TRACE(alternate ? "alternate screen" : "none");
+        TermCaps c = caps;
+        if (!alternate) c.smcup = c.rmcup = "";
+        FakeIo term;
+        FrontEnd fe(&pc, &term, c, 50);
+        fe.attach();
+        put_text(0, 0, "MENY", 0x1E);
+        fe.key_wait(false);
+        EXPECT_EQ(term.restore.find(c.clear) != std::string::npos, !alternate)
+            << "leaving by a signal";
+        put_text(0, 0, "Skriv", 0x07);
+        term.written.clear();
+        fe.hand_back();
+        size_t clear = term.written.find(c.clear), text = term.written.find("Skriv");
+        EXPECT_NE(text, std::string::npos);
+        if (alternate)
+            EXPECT_EQ(clear, std::string::npos);
+        else
+            EXPECT_LT(clear, text);
+    }
+}
+
+TEST_F(FrontEndTest, AfterACommandModesAreResetAndResizesKeepItsOutput) {
+    caps.meta_esc_on = "\033[?1036s\033[?1036h";
+    caps.meta_esc_off = "\033[?1036r";
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    io.written.clear();
+    fe.hand_back();
+    EXPECT_NE(io.written.find(caps.meta_esc_off), std::string::npos);
+    // The command switched to the line-drawing set, reverse video and the
+    // keypad's application mode; the PC's screen is blank meanwhile.
+    for (int row = 0; row < 25; ++row) put_text(row, 0, std::string(80, ' ').c_str(), 0x07);
+    io.written.clear();
+    fe.take_back();
+    size_t reset = io.written.find("\017\033(B"), sgr0 = io.written.find(caps.sgr0),
+           keypad_off = io.written.find(caps.rmkx), keypad_on = io.written.find(caps.smkx);
+    EXPECT_NE(reset, std::string::npos);
+    EXPECT_NE(sgr0, std::string::npos);
+    EXPECT_LT(keypad_off, keypad_on);
+    EXPECT_NE(io.written.find(caps.meta_esc_on), std::string::npos);
+    EXPECT_NE(io.restore.find(caps.meta_esc_off), std::string::npos);
+
+    // The key prompt over the output; then the window grows, and Ctrl+L: the
+    // output stays (no alternate screen), the prompt is drawn at the new
+    // bottom, the old one erased, and Ctrl+L never reaches the program.
+    VtScreen vt(30, 80);
+    vt.feed("output\r\n");
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    fe.key_wait(false);
+    vt.feed(io.written);
+    ASSERT_EQ(vt.at(24, 2).ch, uint32_t('T'));
+    io.written.clear();
+    io.resize_after(10, 30, 80);
+    io.input_after(20, "\x0c");
+    io.input_after(30, "x");
+    fe.key_wait(true);
+    EXPECT_EQ(io.written.find(caps.smcup), std::string::npos);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("x")}));
+    vt.feed(io.written);
+    EXPECT_EQ(vt.at(0, 0).ch, uint32_t('o'));
+    EXPECT_EQ(vt.at(29, 2).ch, uint32_t('T'));
+    EXPECT_EQ(vt.at(24, 2).ch, uint32_t(' '));
+    EXPECT_FALSE(fe.on_alternate_screen());
+
+    // On the menu, Ctrl+L paints everything afresh.
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    ASSERT_TRUE(fe.on_alternate_screen());
+    io.written.clear();
+    io.input_after(10, "\x0c");
+    io.input_after(20, "y");
+    fe.key_wait(true);
+    EXPECT_NE(io.written.find(caps.clear), std::string::npos);
+    EXPECT_EQ(queued_keys(), (std::vector<std::string>{key("y")}));
+}
+
+TEST_F(FrontEndTest, AFailedCommandsStatusStandsBesideTheKeyPrompt) {
+    FrontEnd fe(&pc, &io, caps, 50);
+    fe.attach();
+    CommBlock block{};
+    hold_failed_output(&block, &fe, 127);
+    EXPECT_EQ(block.wait_for_key, 1);
+    // Not before the program draws its prompt.
+    fe.key_wait(false);
+    EXPECT_EQ(io.written.find("status"), std::string::npos);
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    for (int col = 15; col < 80; ++col) put_text(24, col, " ", 0x4E);
+    fe.key_wait(false);
+    VtScreen vt(25, 80);
+    vt.feed(io.written);
+    std::string row;
+    for (int col = 0; col < 80; ++col) row += char(vt.at(24, col).ch);
+    EXPECT_EQ(row.substr(80 - 1 - 31), "Kommandoen endte med status 127 ");
+    // The menu drawn whole: the note is gone with the overlay.
+    put_text(0, 0, "MENY", 0x1E);
+    fe.key_wait(false);
+    put_text(24, 0, "  Trykk en tast", 0x4E);
+    io.written.clear();
+    fe.key_wait(false);
+    EXPECT_EQ(io.written.find("status"), std::string::npos);
 }
 
 // The mouse reports are on while the PC has the terminal, off in the restore
@@ -232,8 +354,10 @@ TEST(FrontEndMouse, ClicksOnThePcScreenReachItsDriver) {
     queued_keys();
 
     put_text(0, 0, "MENY", 0x1E);
-    // Beside and below the 80 x 25 screen, then on it with each button.
-    io.input_after(10, "\033[<0;81;5M\033[<0;10;26M\033[<2;1;1M\033[<0;80;25M");
+    // The 80 x 25 screen stands centred, from column 11 and row 3: clicks
+    // beside, below, left of and above it, then on it with each button.
+    io.input_after(10, "\033[<0;91;7M\033[<0;20;28M\033[<0;10;5M\033[<0;20;2M"
+                       "\033[<2;11;3M\033[<0;90;27M");
     fe.key_wait(true);
     ASSERT_TRUE(fe.on_alternate_screen());
     EXPECT_EQ(mouse_presses(0, &at), 1);

@@ -19,7 +19,8 @@ struct Step {
 struct Case {
     const char* what;
     std::vector<Step> steps;
-    std::vector<std::string> keys;  // key names of the key scripts
+    std::vector<std::string> keys;  // key names of the key scripts, or words as 0x1E00
+    Charset charset = Charset::utf8;  // the locale's encoding of typed text
 };
 
 // Keys by their names; pasted characters as "paste:" and the character;
@@ -53,7 +54,10 @@ std::string names(const std::vector<std::string>& keys) {
             s += "paste:" + sim_key_name(w);
             continue;
         }
-        EXPECT_TRUE(sim_key_by_name(k, &w)) << k;
+        if (k.compare(0, 2, "0x") == 0)
+            w = uint16_t(std::stoul(k, nullptr, 16));
+        else
+            EXPECT_TRUE(sim_key_by_name(k, &w)) << k;
         s += sim_key_name(w);
     }
     return s;
@@ -149,10 +153,40 @@ TEST(KeyDecoder, TerminalSequencesToKeyWords) {
         {"an older report cut short, then a key", {{"\033[M ", 0}, {"\033[A", kTimeout + 1}},
          {"Up"}},
         {"an older report after its late Esc", {{"\033", 0}, {"[M#AB", kTimeout + 1}}, {"Esc"}},
+        // Alt and a key: Esc and the character in one burst is the BIOS's
+        // Alt word for the key (scan code, character 0), never Esc and a key.
+        {"Alt+A, Alt+Shift+A, Alt+z", {{"\033a\033A\033z", 0}}, {"0x1E00", "0x1E00", "0x2C00"}},
+        {"Alt with the top row: 1, 0, - and =", {{"\0331\0330\033-\033=", 0}},
+         {"0x7800", "0x8100", "0x8200", "0x8300"}},
+        {"Alt+Space keeps its blank; Alt+[ alone waits as a sequence would",
+         {{"\033 ", 0}, {"\033[", 0}, {"", kTimeout}}, {"0x3920", "Esc"}},
+        {"Alt+\xC3\xB8 is the key right of L, Alt+\xC3\xA6 the next", {{"\033\xC3\xB8\033\xC3\xA6", 0}},
+         {"0x2700", "0x2800"}},
+        {"Alt and a UTF-8 letter split between reads", {{"\033\xC3", 0}, {"\xA5", 3}}, {"0x1A00"}},
+        {"Alt and a character no key types does nothing", {{"\033\xE2\x82\xAC" "b", 0}}, {"b"}},
+        {"Esc and a letter in separate bursts stay two keys",
+         {{"\033", 0}, {"", kTimeout}, {"a", 1}}, {"Esc", "a"}},
+        {"Esc before Enter, Tab or Esc stays Esc", {{"\033\r\033\t\033\033", 0}, {"", kTimeout}},
+         {"Esc", "Enter", "Esc", "Tab", "Esc", "Esc"}},
+        // A terminal whose Meta sets the eighth bit (xterm without mode
+        // 1036) sends Alt+X as the letter \xC3\xB8: it stays that letter.
+        {"8-bit meta's Alt+X is the letter it makes", {{"\xC3\xB8", 0}}, {"\xC3\xB8"}},
+        // Ctrl and a letter: the PC's word for it; Ctrl+C and Ctrl+\ are no
+        // signals but keys.
+        {"Ctrl+C, Ctrl+\\, Ctrl+Z, Ctrl+L", {{"\x03\x1C\x1A\x0C", 0}},
+         {"0x2E03", "0x2B1C", "0x2C1A", "0x260C"}},
+        // A Latin-1 locale: typed letters are single bytes.
+        {"Latin-1 letters", {{"\xE6\xF8\xE5\xC6\xD8\xC5", 0}},
+         {"\xC3\xA6", "\xC3\xB8", "\xC3\xA5", "\xC3\x86", "\xC3\x98", "\xC3\x85"}, Charset::latin1},
+        {"Latin-1: C1 bytes are no characters", {{"\x85\x9B" "c", 0}}, {"c"}, Charset::latin1},
+        {"Latin-1: Alt+\xC3\xB8 and 8-bit meta's \xC3\xB8", {{"\033\xF8\xF8", 0}}, {"0x2700", "\xC3\xB8"},
+         Charset::latin1},
+        {"Latin-1: a paste", {{"\033[200~\xE5r\033[201~", 0}}, {"paste:\xC3\xA5", "paste:r"},
+         Charset::latin1},
     };
     TermCaps caps = plain_caps();
     for (const Case& c : cases) {
-        KeyDecoder d(caps.keys, kTimeout);
+        KeyDecoder d(caps.keys, kTimeout, c.charset);
         std::vector<InputEvent> got;
         for (const Step& s : c.steps) d.feed(s.bytes, s.elapsed_ms, &got);
         EXPECT_EQ(names(got), names(c.keys)) << c.what;

@@ -24,6 +24,11 @@ VtCell expected_look(uint8_t ch, uint8_t attr, const TermCaps& caps) {
         Rgb f = pc_rgb(fg), b = pc_rgb(bg);
         c.fg = 0x1000000u | f.r << 16 | f.g << 8 | f.b;
         c.bg = 0x1000000u | b.r << 16 | b.g << 8 | b.b;
+    } else if (caps.colours == ColourDepth::none) {
+        // The terminal's own colours; the monochrome display's looks.
+        c.bold = fg & 8;
+        c.reverse = bg == 7 && (fg & 7) == 0;
+        c.underline = bg == 0 && (fg & 7) == 1;
     } else if (caps.colours == ColourDepth::eight) {
         c.fg = pc_to_ansi(fg & 7);
         c.bg = pc_to_ansi(bg);
@@ -42,11 +47,16 @@ void expect_shows(const VtScreen& vt, const Frame& f, const TermCaps& caps, int 
             uint16_t cell = f.at(row, col);
             VtCell want = expected_look(cell_char(cell), cell_attr(cell), caps);
             const VtCell& got = vt.at(origin_row + row, col);
-            ASSERT_TRUE(got.ch == want.ch && got.fg == want.fg && got.bg == want.bg &&
-                        got.bold == want.bold && got.blink == want.blink)
+            // A blank shows only its background, reverse video and underline.
+            bool ink = want.ch != ' ' || want.reverse;
+            ASSERT_TRUE(got.ch == want.ch && got.bg == want.bg && got.reverse == want.reverse &&
+                        got.underline == want.underline &&
+                        (!ink || (got.fg == want.fg && got.bold == want.bold &&
+                                  (want.ch == ' ' || got.blink == want.blink))))
                 << "cell row " << row << " col " << col << ": U+" << std::hex << got.ch << " fg "
-                << got.fg << " bg " << got.bg << ", wanted U+" << want.ch << " fg " << want.fg
-                << " bg " << want.bg;
+                << got.fg << " bg " << got.bg << " reverse " << got.reverse << " underline "
+                << got.underline << ", wanted U+" << want.ch << " fg " << want.fg << " bg "
+                << want.bg << " reverse " << want.reverse << " underline " << want.underline;
         }
     }
     if (f.cursor_visible) {
@@ -89,6 +99,8 @@ std::vector<CapsCase> caps_cases() {
         {"capable 16 colours", capable_caps()},
         {"capable direct colour", capable_caps(ColourDepth::direct)},
         {"plain 8 colours", plain_caps(ColourDepth::eight)},
+        // NO_COLOR on xterm: erasing cannot give reverse video or underline.
+        {"capable without colour", capable_caps(ColourDepth::none)},
     };
 }
 

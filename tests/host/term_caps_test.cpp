@@ -173,3 +173,17 @@ TEST(TermCaps, MouseReportsWhereTheTerminalHasThem) {
     ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
     EXPECT_EQ(caps.mouse_on, "");
 }
+
+TEST(TermCaps, MetaSendsEscOnlyOnAnXterm) {
+    // The user's setting saved and restored around ours; other terminals
+    // send Esc for Alt already, or do not know the mode.
+    const char* terms[] = {"xterm", "xterm-256color", "tmux-256color", "rxvt-unicode", "linux",
+                           "vt220", nullptr};
+    for (const char* term : terms) {
+        std::string on = "stale", off = "stale";
+        meta_esc_strings(term, &on, &off);
+        bool xterm = term && std::string(term).compare(0, 5, "xterm") == 0;
+        EXPECT_EQ(on, xterm ? "\033[?1036s\033[?1036h" : "") << (term ? term : "(unset)");
+        EXPECT_EQ(off, xterm ? "\033[?1036r" : "") << (term ? term : "(unset)");
+    }
+}

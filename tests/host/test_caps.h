@@ -10,6 +10,7 @@ inline TermCaps plain_caps(ColourDepth depth = ColourDepth::sixteen) {
     c.hpa = "\033[%i%p1%dG";
     c.cuf = "\033[%p1%dC";
     c.clear = "\033[H\033[J";
+    c.el = "\033[K";
     c.smcup = "\033[?1049h";
     c.rmcup = "\033[?1049l";
     c.civis = "\033[?25l";

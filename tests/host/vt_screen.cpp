@@ -6,6 +6,12 @@
 
 VtScreen::VtScreen(int rows, int cols) : rows_(rows), cols_(cols), grid_(size_t(rows) * cols) {}
 
+VtCell VtScreen::erased() const {
+    VtCell c;
+    c.bg = pen_.bg;
+    return c;
+}
+
 void VtScreen::put(uint32_t ch) {
     if (wrap_pending_) {
         wrap_pending_ = false;
@@ -36,6 +42,8 @@ void VtScreen::sgr(const std::vector<int>& p) {
         else if (n == 25) pen_.blink = false;
         else if (n == 7) pen_.reverse = true;
         else if (n == 27) pen_.reverse = false;
+        else if (n == 4) pen_.underline = true;
+        else if (n == 24) pen_.underline = false;
         else if (n >= 30 && n <= 37) pen_.fg = n - 30;
         else if (n >= 40 && n <= 47) pen_.bg = n - 40;
         else if (n >= 90 && n <= 97) pen_.fg = n - 90 + 8;
@@ -85,17 +93,14 @@ void VtScreen::csi(const std::string& params, char final, bool private_mode, boo
     case 'G': col_ = arg(0, 1) - 1; break;
     case 'C': col_ += arg(0, 1); break;
     case 'J':
-        for (VtCell& c : grid_) {
-            c = pen_;
-            c.ch = ' ';
-        }
+        for (VtCell& c : grid_) c = erased();
+        break;
+    case 'K':
+        for (int col = col_; col < cols_; ++col) grid_[row_ * cols_ + col] = erased();
         break;
     case 'X':
-        for (int i = 0; i < arg(0, 1) && col_ + i < cols_; ++i) {
-            VtCell c = pen_;
-            c.ch = ' ';
-            grid_[row_ * cols_ + col_ + i] = c;
-        }
+        for (int i = 0; i < arg(0, 1) && col_ + i < cols_; ++i)
+            grid_[row_ * cols_ + col_ + i] = erased();
         break;
     case 'b':
         for (int i = 0; i < arg(0, 1); ++i) put(last_);

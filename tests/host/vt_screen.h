@@ -1,6 +1,7 @@
 // A small terminal for the tests: it takes the bytes the renderer sends (the
 // ECMA-48 subset of the caps in test_caps.h) and keeps the grid they make, so
-// a test can compare what the terminal would show with the frame.
+// a test can compare what the terminal would show with the frame. Erasing
+// fills with the pen's background colour alone, as terminals with bce do.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -11,7 +12,7 @@ struct VtCell {
     // SGR state when it was written: colours as ANSI numbers (30/40 codes and
     // 90/100 ones as 8..15) or 0x1000000 | RGB for direct colour.
     uint32_t fg = 7, bg = 0;
-    bool bold = false, blink = false, reverse = false;
+    bool bold = false, blink = false, reverse = false, underline = false;
 };
 
 class VtScreen {
@@ -32,6 +33,7 @@ private:
     void put(uint32_t ch);
     void csi(const std::string& params, char final, bool private_mode, bool space);
     void sgr(const std::vector<int>& p);
+    VtCell erased() const;
 
     int rows_, cols_;
     std::vector<VtCell> grid_;

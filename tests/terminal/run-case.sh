@@ -37,7 +37,7 @@ start() {
 # The window the helpers below read and type into (another one: set win).
 win=t
 pane() { tmux -L "$sock" capture-pane -p -t "$win"; }
-pane_colours() { tmux -L "$sock" capture-pane -p -e -t "$win" > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc"; }
+pane_colours() { tmux -L "$sock" capture-pane -p -e -t "$win" > "$tmp/pane.esc"; perl "$here/grid.pl" pane "$tmp/pane.esc" "$@"; }
 send() { tmux -L "$sock" send-keys -t "$win" "$@"; }
 type_text() { tmux -L "$sock" send-keys -t "$win" -l "$1"; }
 pane_var() { tmux -L "$sock" display-message -p -t "$win" "#{$1}"; }
@@ -97,6 +97,8 @@ mask_clock() { perl -CSD -pe 'substr($_, 30, 19) = " " x 19 if $. == 3 && length
 mask_clock_grid() { perl -pe 'if ($. == 3) { my @c = split / /; @c[30 .. 48] = ("-") x 19; $_ = join " ", @c }'; }
 
 menu_item_row() { pane | sed -n "$1p"; }
+# The character in a cell of the pane (row, column from 1).
+char_at() { pane | sed -n "$1p" | perl -CSD -ne "print substr(\$_, $2 - 1, 1)"; }
 
 # Item B, made with F2, leaves a mark in $tmp/ran when it runs; the bar is on
 # it afterwards.
@@ -309,19 +311,31 @@ sigterm)
     ;;
 
 resize)
-    # Smaller than 80 x 25: a message until it grows; any resize redraws.
+    # Smaller than 80 x 25: a message within the width, naming the size
+    # needed, until it grows; any resize redraws. Larger: the picture centred,
+    # the rest in the terminal's own colours.
     start
     run_vako
-    tmux -L "$sock" resize-window -t t -x 70 -y 20
-    wait_for 'Vinduet er for lite (70 x 20)'
+    tmux -L "$sock" resize-window -t t -x 40 -y 20
+    wait_for 'Vinduet er for lite (40 x 20)'
+    pane | grep -qF 'minst 80 x 25' || fail "the note does not say the size needed"
+    [ "$(pane | perl -CSD -ne 'print if length > 41' | wc -l)" -eq 0 ] || fail "the note is wider than the terminal"
     send Down  # not seen, so not acted on
     tmux -L "$sock" resize-window -t t -x 100 -y 30
     wait_for 'F10 DOS-skall'
-    pane | sed -n 25p | grep -qF "$(printf '\342\225\232')" || fail "the menu is not redrawn at the top left"
-    pane_colours > "$tmp/grid"
-    a=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
-    b=$(sed -n 10p "$tmp/grid" | cut -d' ' -f8)
+    # 30 rows, 100 columns: 2 rows above the picture, 10 columns left of it.
+    [ "$(char_at 27 11)" = "$(printf '\342\225\232')" ] || fail "the menu is not centred"
+    [ "$(char_at 3 11)" = "$(printf '\342\225\224')" ] || fail "the menu's top is not on row 3"
+    tmux -L "$sock" capture-pane -p -e -t t -S 0 -E 0 | grep -q "$(printf '\033')\[[0-9;]*4[0-7]m" &&
+        fail "the row above the picture is not in the terminal's colours"
+    pane_colours 100 30 > "$tmp/grid"
+    a=$(sed -n 10p "$tmp/grid" | cut -d' ' -f18)
+    b=$(sed -n 12p "$tmp/grid" | cut -d' ' -f18)
     [ "$a" != "$b" ] || fail "a key typed while too small moved the bar"
+    # A click lands on the cell it hits in the centred picture: item B.
+    click 0 "$(column_of 12 'B -')" 12
+    wait_until "a click on the centred picture missed item B" \
+        test "$(pane_colours 100 30 | sed -n 12p | cut -d' ' -f18)" = "$a"
     ;;
 
 no_terminal)
@@ -435,6 +449,262 @@ paste)
     send Escape
     wait_gone 'Startkommando'
     check_item_b_not_run "a paste into the field"
+    ;;
+
+alt_keys)
+    # Alt and a letter is one key, which the menu ignores: Alt+B never runs
+    # item B, on the main menu or in a submenu (as Esc and B it would leave
+    # the submenu and run it). A typed ø stays the letter. On an xterm the
+    # terminal's "meta sends Esc" is on while vako runs, restored after.
+    start
+    tmux -L "$sock" pipe-pane -O -t t "cat >> '$tmp/out.bytes'"
+    vako_env=TERM=xterm-256color run_vako
+    grep -qF "$(printf '\033[?1036s\033[?1036h')" "$tmp/out.bytes" || fail "meta sends Esc was not switched on"
+    make_item_b
+    send M-b
+    check_item_b_not_run "Alt+B on the main menu"
+    send M-B
+    check_item_b_not_run "Alt+Shift+B on the main menu"
+    send Up F2
+    wait_for 'Startkommando'
+    type_text 'Arkiv'
+    send Enter J
+    wait_for 'A -  Arkiv'
+    send Enter
+    wait_for 'A R K I V'
+    send M-b
+    check_item_b_not_run "Alt+B in a submenu"
+    pane | grep -qF 'A R K I V' || fail "Alt+B left the submenu"
+    send F2
+    wait_for 'Startkommando'
+    type_text "$(printf 'B\303\270k')"
+    wait_for "$(printf '[B\303\270k ')"
+    send Escape
+    wait_gone 'Startkommando'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "Alt+X did not end vako"
+    sleep 0.2
+    tail -c 200 "$tmp/out.bytes" | grep -qF "$(printf '\033[?1036r')" || fail "meta sends Esc was not restored"
+    ;;
+
+ctrl_keys)
+    # Ctrl+C, Ctrl+\ and Ctrl+Z are keys on the menu and in a dialog: vako
+    # goes on, the edit is kept. During a command they are the command's:
+    # Ctrl+C ends it (its status shown at the key prompt), Ctrl+Z does not
+    # stop it for good, and vako survives both.
+    start
+    run_vako
+    make_item_b
+    send C-c 'C-\' C-z
+    check_item_b_not_run "Ctrl+C, Ctrl+\\ and Ctrl+Z on the menu"
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Halv'
+    send C-c 'C-\' C-z
+    sleep 0.3
+    pane | grep -qF '[Halv' || fail "the edit was lost"
+    send Escape
+    wait_gone 'Startkommando'
+    # Item C: a long command, ended with Ctrl+C.
+    send Down F2
+    wait_for 'Startkommando'
+    type_text 'Lang'
+    send Enter Enter Enter
+    type_text 'echo long-command-runs; sleep 30'
+    send Enter Enter
+    wait_gone 'Startkommando'
+    send Enter
+    wait_for 'long-command-runs'
+    send C-c
+    wait_for 'Kommandoen endte med status 130'
+    pane | grep -qF 'long-command-runs' || fail "the output is not kept with the prompt"
+    send x
+    wait_for 'F10 DOS-skall'
+    # Item D: Ctrl+Z in the middle; the command goes on to its end.
+    send Down F2
+    wait_for 'Startkommando'
+    type_text 'Pause'
+    send Enter Enter Enter
+    type_text "sleep 1; touch '$tmp/z'"
+    send Enter Enter
+    wait_gone 'Startkommando'
+    send Enter
+    sleep 0.3
+    send C-z
+    wait_until "a command stopped by Ctrl+Z never finished" test -e "$tmp/z"
+    wait_for 'F10 DOS-skall'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    ;;
+
+failed_command)
+    # A command that fails, with the item's wait flag off: its output is held
+    # with the key prompt and the status beside it; a command that is not
+    # found likewise (127). One that succeeds goes straight back.
+    start
+    run_vako
+    for row in 8 10 12; do
+        case $row in
+        8) command='echo failing-output; exit 3' ;;
+        10) command='no-such-command-here' ;;
+        12) command="touch '$tmp/ok'" ;;
+        esac
+        [ $row = 8 ] || send Down
+        send F2
+        wait_for 'Startkommando'
+        type_text "Valg $row"
+        send Enter Enter Enter
+        type_text "$command"
+        send Enter Enter
+        wait_gone 'Startkommando'
+        send Enter
+        case $row in
+        8)
+            wait_for 'Kommandoen endte med status 3'
+            pane | grep -qF 'failing-output' || fail "the output is not kept"
+            pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
+            [ "$(pane_var alternate_on)" = 0 ] || fail "the output is hidden"
+            send x
+            ;;
+        10)
+            wait_for 'Kommandoen endte med status 127'
+            send x
+            ;;
+        12)
+            wait_until "item C did not run" test -e "$tmp/ok"
+            ;;
+        esac
+        wait_for 'F10 DOS-skall'
+        pane | grep -qF 'Trykk en tast' && fail "a prompt after a command that did not fail"
+    done
+    ;;
+
+no_alternate)
+    # Terminals without an alternate screen: F10's shell, a command's output
+    # and the closing text start on a clean screen at its top, never over
+    # the menu; the menu comes back whole.
+    for term in linux vt220; do
+        rm -f "$tmp/status"
+        sock="vako-test-$$-$term"
+        start
+        vako_env="TERM=$term" run_vako
+        send F10
+        wait_for 'Skriv EXIT og trykk <Return>'
+        pane | head -1 | grep -qF 'Skriv EXIT' || fail "$term: the shell's text is not at the top"
+        pane | grep -qE "$(printf '\342\225\221')|F10 DOS" && fail "$term: the menu is still on the screen under the shell"
+        type_text 'exit'
+        send Enter
+        wait_for 'F10 DOS-skall'
+        [ "$(pane | grep -c 'F10 DOS-skall')" = 1 ] || fail "$term: the menu is not drawn whole"
+        pane | sed -n 25p | grep -qF "$(printf '\342\225\232\342\225\220')" || fail "$term: the menu's bottom line is missing"
+        send M-x
+        [ "$(wait_status)" = "status=0" ] || fail "$term: bad exit"
+        pane | head -1 | grep -qF 'Skriv VAKO' || fail "$term: the closing text is not at the top"
+        pane | grep -qF 'DOS-skall' && fail "$term: the closing text is over the menu"
+        tmux -L "$sock" kill-server
+    done
+    ;;
+
+nocolor_bar)
+    # NO_COLOR on terminals whose erase keeps the background colour: the
+    # bar (reverse video) covers its whole width, blanks included.
+    for term in xterm-256color linux; do
+        rm -f "$tmp/status"
+        sock="vako-test-$$-$term"
+        start
+        vako_env="TERM=$term NO_COLOR=1" run_vako
+        sleep 0.2
+        tmux -L "$sock" capture-pane -p -e -t t > "$tmp/pane.esc"
+        # Reverse video cell by cell on item A's row: r, or . without.
+        sed -n 8p "$tmp/pane.esc" | perl -CSD -ne '
+            my $r = 0; my $out = "";
+            while (length) {
+                if (s/^\e\[([0-9;]*)m//) {
+                    for (length $1 ? split(/;/, $1) : (0)) { $r = 1 if $_ == 7; $r = 0 if $_ == 0 || $_ == 27 }
+                } elsif (s/^\e\[[0-9;?]*[A-Za-z]//) {
+                } else { s/^.//s; $out .= $r ? "r" : "." }
+            }
+            print "$out\n"' > "$tmp/reverse"
+        grep -qE '^\.+r{30,}\.' "$tmp/reverse" || fail "$term: the bar is broken: $(cat "$tmp/reverse")"
+        send M-x
+        [ "$(wait_status)" = "status=0" ] || fail "$term: bad exit"
+        tmux -L "$sock" kill-server
+    done
+    ;;
+
+after_command)
+    # A command that leaves the line-drawing set, reverse video and the
+    # keypad's modes on: the menu comes back as it was. Ctrl+L draws
+    # everything again after something else wrote on the terminal. A resize
+    # at the key prompt, or while the command runs, keeps its output in view.
+    start
+    run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Rot'
+    send Enter Enter Enter
+    # Enough lines that the last ones stay in view when the window shrinks.
+    printf '%s\n' 'seq 30' "printf 'modes-left-on\\n\\033(0\\033[7m\\033[?1h\\033=\\016'" 'sleep 1' > "$tmp/m.sh"
+    type_text "sh '$tmp/m.sh'"
+    send Enter J
+    wait_gone 'Startkommando'
+    sleep 0.3
+    pane | mask_clock > "$tmp/before"
+    pane_colours | mask_clock_grid > "$tmp/before.grid"
+    send Enter
+    wait_for 'modes-left-on'
+    tmux -L "$sock" resize-window -t t -x 90 -y 28
+    wait_for 'Trykk en tast'
+    pane | grep -qF 'modes-left-on' || fail "a resize during the command hid its output"
+    [ "$(pane_var alternate_on)" = 0 ] || fail "on the alternate screen at the prompt"
+    tmux -L "$sock" resize-window -t t -x 80 -y 25
+    sleep 0.3
+    pane | grep -qF 'modes-left-on' || fail "a resize at the prompt hid the output"
+    [ "$(pane | grep -c 'Trykk en tast')" = 1 ] || fail "the prompt stands twice"
+    pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
+    send x
+    wait_for 'F10 DOS-skall'
+    sleep 0.3
+    pane | mask_clock | diff "$tmp/before" - >&2 || fail "the menu is not as it was"
+    pane_colours | mask_clock_grid | diff "$tmp/before.grid" - >&2 || fail "the menu's colours are not as they were"
+    printf 'written-over-the-menu' > "$(pane_var pane_tty)"
+    wait_for 'written-over-the-menu'
+    send C-l
+    wait_gone 'written-over-the-menu'
+    pane | mask_clock | diff "$tmp/before" - >&2 || fail "Ctrl+L did not draw the menu again"
+    ;;
+
+latin1)
+    # A Latin-1 locale: the letters typed come as single bytes and are read
+    # as those letters (stored in the menu file in code page 865).
+    mkdir -p "$tmp/locale"
+    localedef -i nb_NO -f ISO-8859-1 "$tmp/locale/nb_NO.ISO-8859-1" 2>/dev/null ||
+        fail "localedef cannot make nb_NO.ISO-8859-1 (the locales package?)"
+    start
+    vako_env="LOCPATH='$tmp/locale' LC_ALL=nb_NO.ISO-8859-1" run_vako
+    send F2
+    wait_for 'Startkommando'
+    type_text 'Bl'
+    tmux -L "$sock" send-keys -t t -H e6 f8 e5 d8
+    send Enter J
+    wait_gone 'Startkommando'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "bad exit"
+    grep -q "$(printf 'Bl\221\233\206\235')" "$tmp/data/VAKO0000.VKO" || fail "the letters typed were lost"
+    ;;
+
+shell_file_on_hangup)
+    # vako as the terminal's own process (as under xterm -e): the terminal
+    # closed while F10's shell runs leaves no start-up file behind.
+    mkdir -p "$tmp/home" "$tmp/tmpdir"
+    tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=/bin/bash TMPDIR=$tmp/tmpdir '$vako' --data '$tmp/data'"
+    wait_for 'F10 DOS-skall'
+    send F10
+    wait_for 'Skriv EXIT og trykk <Return>'
+    ls "$tmp/tmpdir" | grep -q '^vako-shell-' || fail "no start-up file while the shell runs"
+    tmux -L "$sock" kill-server
+    wait_until "the start-up file is still there: $(ls "$tmp/tmpdir")" test -z "$(ls -A "$tmp/tmpdir")"
     ;;
 
 mouse)

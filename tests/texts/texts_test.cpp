@@ -169,6 +169,10 @@ std::vector<TextCase> all_texts() {
         config_error);
     // ---- terminal front-end ----
     add("txt_term_too_small", txt_term_too_small, "dddd");
+    // Beside the key prompt's 43 columns, with the largest status, a blank
+    // either side.
+    std::snprintf(buf, sizeof buf, txt_term_command_status, 255);
+    formatted("txt_term_command_status", txt_term_command_status, "d", Width::at_most, 35, buf);
     return t;
 }
 
