@@ -16,6 +16,13 @@ uint16_t bios_read_key() {
     return key;
 }
 
+// The keyboard interrupt moves the tail: it must not come between the two.
+void bios_flush_keys() {
+    asm volatile("cli" : : : "memory");
+    poke16(BDA_SEG, BDA_KBD_HEAD, peek16(BDA_SEG, BDA_KBD_TAIL));
+    asm volatile("sti" : : : "memory");
+}
+
 void dos_idle() {
     asm volatile("int $0x28" : : : "memory", "cc");
 }
