@@ -82,14 +82,28 @@ void load_settings() {
         set_defaults();
         return;
     }
-    // A short file fills what it has; the rest stays zero.
+    // A short file fills what it has; the rest stays zero. A file of another
+    // length is damaged: the next save sets it aside.
+    int32_t length = dos_seek(handle, 0, DOS_SEEK_END);
+    dos_seek(handle, 0, DOS_SEEK_SET);
+    damaged_settings = length != (int32_t)sizeof settings;
+    damaged_settings_length = length;
     rt_memset(&settings, 0, sizeof settings);
     dos_read(handle, &settings, sizeof settings);
     dos_close(handle);
 }
 
 bool save_settings() {
-    int16_t result = safe_save(settings_file_name, settings_kind, &settings);
+    int16_t result;
+    if (damaged_settings) {
+        char kept[13];
+        result = safe_save_over_damaged(settings_file_name, settings_kind, &settings,
+                                        damaged_settings_length, kept);
+        if (result == SAVE_OK) damaged_settings = 0;
+        if (kept[0]) show_kept_box(txt_cfg_damaged_kept, kept);
+    } else {
+        result = safe_save(settings_file_name, settings_kind, &settings);
+    }
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_cfg_open_failed);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_cfg_write_failed);
     return result == SAVE_OK;
