@@ -111,6 +111,10 @@ bool save_settings() {
 
 void edit_settings() {
     rt_memcpy(&work, &settings, sizeof work);
+    // A number from a hand-made or damaged file is shown as the nearest one
+    // the three columns hold, and saved so when the dialog is left unchanged.
+    if (work.blank_minutes > 999) work.blank_minutes = 999;
+    if (work.blank_minutes < -99) work.blank_minutes = -99;
     if (!win_open(4, 6, 76, 16, dialog_fill_attr, dialog_frame_attr, txt_settings_title,
                   FRAME_DOUBLE))
         return;
