@@ -17,10 +17,12 @@ uint16_t bios_read_key() {
 }
 
 // The keyboard interrupt moves the tail: it must not come between the two.
+// Interrupts are on again afterwards only if they were on before.
 void bios_flush_keys() {
-    asm volatile("cli" : : : "memory");
+    uint16_t flags;
+    asm volatile("pushfw; popw %0; cli" : "=r"(flags) : : "memory");
     poke16(BDA_SEG, BDA_KBD_HEAD, peek16(BDA_SEG, BDA_KBD_TAIL));
-    asm volatile("sti" : : : "memory");
+    if (flags & 0x0200) asm volatile("sti" : : : "memory");
 }
 
 void dos_idle() {
