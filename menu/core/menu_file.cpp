@@ -141,7 +141,8 @@ bool menu_save() {
     int16_t result;
     if (damaged_menu[0] && rt_strcmp(damaged_menu, comm.menu_file) == 0) {
         char kept[13];
-        result = safe_save_over_damaged(comm.menu_file, menu_kind, &menu, damaged_menu_length, kept);
+        result = safe_save_over_damaged(comm.menu_file, menu_kind, &menu, damaged_menu_length,
+                                        kept);
         if (result == SAVE_OK) damaged_menu[0] = 0;
         if (kept[0]) show_kept_box(txt_menu_damaged_kept, kept);
     } else {

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
@@ -90,6 +91,10 @@ void submenu_is_the_launcher(SimFolder& f) {
 
 // A folder holds the main menu's name.
 void main_menu_folder(SimFolder& f) { mkdir((f.dir() + "/VAKO0000.VKO").c_str(), 0755); }
+// A link to a device holds it: never read, so never found damaged either.
+void main_menu_device_link(SimFolder& f) {
+    ASSERT_EQ(symlink("/dev/null", (f.dir() + "/VAKO0000.VKO").c_str()), 0);
+}
 
 // vako.cfg of another length than the settings' own (its first two bytes: 3 minutes).
 void short_settings(SimFolder& f) {
@@ -200,6 +205,7 @@ enum class Then {
     launcher_patched_stamp_moved,
     launcher_partly_patched,    // the first 10 bytes of the block written, date kept
     main_menu_folder_kept,      // VAKO0000.VKO is still a folder, and nothing was added
+    main_menu_link_kept,        // VAKO0000.VKO is still the link, and nothing was added
     recovered_new,              // VAKO0000.VKO holds the heading NY; no temporary file is left
     recovered_old,              // VAKO0000.VKO is the old main menu; its aside copy is gone
     settings_recovered,         // vako.cfg holds 5 minutes; no temporary file is left
@@ -335,6 +341,10 @@ const FaultCase cases[] = {
     {.name = "save_over_a_folder",
       .setup = main_menu_folder, .keys = load_then_save_heading, .fault = no_fault,
       .message = txt_menu_open_read, .then = Then::main_menu_folder_kept,
+      .shown = txt_menu_open_write},
+    {.name = "save_over_a_link_to_a_device",
+      .setup = main_menu_device_link, .keys = load_then_save_heading, .fault = no_fault,
+      .message = txt_menu_open_read, .then = Then::main_menu_link_kept,
       .shown = txt_menu_open_write},
     {.name = "save_over_a_short_file_of_no_menu_name",
       .setup = submenu_is_a_short_launcher, .keys = enter_submenu_then_save_heading,
@@ -666,10 +676,12 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
         expect_launcher(before, after, 10);
         EXPECT_EQ(stamp_before, stamp_after);
         break;
-    case Then::main_menu_folder_kept: {
+    case Then::main_menu_folder_kept:
+    case Then::main_menu_link_kept: {
         struct stat st;
-        EXPECT_EQ(stat((folder.dir() + "/VAKO0000.VKO").c_str(), &st), 0);
-        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(lstat((folder.dir() + "/VAKO0000.VKO").c_str(), &st), 0);
+        bool folder_kept = c.then == Then::main_menu_folder_kept;
+        EXPECT_TRUE(folder_kept ? S_ISDIR(st.st_mode) : S_ISLNK(st.st_mode));
         EXPECT_TRUE(same_files(before, after));
         break;
     }

@@ -110,7 +110,8 @@ TEST_F(SettingsTest, MinutesOutOfRangeShowInTheFieldAndSaveAsShown) {
         s.blank_minutes = c.in_file;
         put_settings(s);
         ASSERT_EQ(dialog("snap dialog\nkey PgDn\n"), 0);
-        EXPECT_EQ(snap_row("dialog", 8).substr(60, 6), std::string(c.shown) + " ");  // nothing spills past "]"
+        // Nothing spills past the "]".
+        EXPECT_EQ(snap_row("dialog", 8).substr(60, 6), std::string(c.shown) + " ");
         EXPECT_EQ(+read_settings().blank_minutes, c.saved);
     }
 }
