@@ -5,7 +5,6 @@
 ;   KEYFEED FILE     loads the compiled script FILE and stays resident
 ;   KEYFEED /S FILE  writes the screen to FILE now and ends
 ;
-;
 ; The keys of one script step are typed together: they go into the BIOS
 ; keyboard buffer (0040:001A) at once, as far as it holds them, and the
 ; program's reads take them from there, so that a program that empties the
