@@ -40,6 +40,9 @@ uint8_t bios_ega_info();  // ah=12h bl=10h: BL as returned; 10h means no EGA or 
 // ---- BIOS keyboard, interrupt 16h; DOS idle, interrupt 28h ---------------
 bool bios_key_ready();      // ah=01h: a key is waiting (not taken)
 uint16_t bios_read_key();   // ah=00h: scan code << 8 | character, waits
+// Empties the BIOS keyboard buffer (head = tail at 0040:001A): keys typed
+// ahead and not yet taken are dropped.
+void bios_flush_keys();
 void dos_idle();            // int 28h
 
 // ---- Mouse driver, interrupt 33h ----------------------------------------

@@ -1,5 +1,6 @@
 #include "screen/windows.h"
 
+#include "pc/pc.h"
 #include "rt/clock.h"
 #include "rt/heap.h"
 #include "rt/text.h"
@@ -199,6 +200,9 @@ void win_close() {
     // In monochrome modes this makes the attribute 07h or 70h again, with
     // bit 7 of the restored one; in colour modes the flag already matches.
     set_reverse(rec.prev_reverse);
+    // Keys typed while the box was open were meant for it: the rest of "ja"
+    // typed into a last yes/no field must not choose item A behind it.
+    bios_flush_keys();
 }
 
 void set_explode(int16_t flag) {

@@ -30,6 +30,7 @@ const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";
 const char txt_menu_write[] = "Feil under skriving av menyfil";
 const char txt_changed_elsewhere[] = "Endret av en annen økt. Endringen ble ikke lagret";
 const char txt_menus_locked[] = "Menyen er låst";
+const char txt_menu_damaged_kept[] = "Skadet menyfil flyttet til %s";
 const char txt_menu_bad_name[] = "Ugyldig navn på menyfil";
 const char txt_no_free_submenu[] = "Ingen ledige filnavn for undermeny";
 const char txt_directory_missing[] = "Finner ikke katalogen %c:%.*s";
@@ -60,6 +61,7 @@ const char txt_blank_line_2[] = "Trykk en tast for";
 const char txt_blank_line_3[] = "retur til menyen!";
 const char txt_cfg_open_failed[] = "Kunne ikke åpne konfigurasjonsfil for skriving";
 const char txt_cfg_write_failed[] = "Feil under skriving av konfigurasjonsfil";
+const char txt_cfg_damaged_kept[] = "Skadet konfigurasjonsfil flyttet til %s";
 // ---- menu program: information screens ----
 const char txt_mem_needs_dos3[] = "Minneoversikt krever MS-DOS 3.00 eller høyere";
 const char txt_mem_title[] = " MINNEOVERSIKT ";

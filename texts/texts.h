@@ -26,6 +26,7 @@ extern const char txt_menu_open_read[];
 extern const char txt_menu_read[];
 extern const char txt_menu_open_write[];
 extern const char txt_menu_write[];
+extern const char txt_menu_damaged_kept[];  // the name the damaged file's bytes went to
 extern const char txt_menu_bad_name[];
 extern const char txt_no_free_submenu[];
 extern const char txt_changed_elsewhere[];  // a save another session's change stopped
@@ -58,6 +59,7 @@ extern const char txt_blank_line_2[];      // "Trykk en tast for"
 extern const char txt_blank_line_3[];      // "retur til menyen!"
 extern const char txt_cfg_open_failed[];   // "Kunne ikke åpne konfigurasjonsfil for skriving"
 extern const char txt_cfg_write_failed[];  // "Feil under skriving av konfigurasjonsfil"
+extern const char txt_cfg_damaged_kept[];  // as txt_menu_damaged_kept, for vako.cfg
 // ---- menu program: information screens ----
 extern const char txt_mem_needs_dos3[];    // "Minneoversikt krever MS-DOS 3.00 eller høyere"
 extern const char txt_mem_title[];         // " MINNEOVERSIKT "

@@ -39,6 +39,21 @@ std::string stored_block_fault(const std::string& bytes) {
     return "";
 }
 
+// A damaged menu file or vako.cfg that a save set aside: a new file under the
+// same base name with the extension SKD or SK1 to SK9, holding what that file
+// held before.
+bool is_kept_copy(const std::string& name, const std::string& bytes, const FolderState& before) {
+    size_t dot = name.find('.');
+    if (dot == std::string::npos || name.size() != dot + 4 || name.compare(dot + 1, 2, "SK") != 0)
+        return false;
+    char last = name[dot + 3];
+    if (last != 'D' && (last < '1' || last > '9')) return false;
+    for (const auto& [old_name, old_file] : before)
+        if (old_name.compare(0, dot + 1, name, 0, dot + 1) == 0 && old_file.bytes == bytes)
+            return true;
+    return false;
+}
+
 }  // namespace
 
 bool is_numbered_menu_name(const std::string& name) {
@@ -65,6 +80,7 @@ std::string check_menu_program_files(const FolderState& before, const FolderStat
         // may be any bare name: whatever VAKOMAIN writes is a whole image.
         size_t size = file.bytes.size();
         if (size == menu_size || (name == "VAKO.CFG" && size == settings_size)) continue;
+        if (!existed && is_kept_copy(name, file.bytes, before)) continue;
         return (existed ? "wrote " : "created ") + name + " with " + std::to_string(size) +
                " bytes, not a whole image";
     }

@@ -71,6 +71,24 @@ static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_i
     return true;
 }
 
+static bool is_menu_length(int32_t length) {
+    for (uint16_t i = 0; i < 3; i++)
+        if (length == menu_kind.lengths[i]) return true;
+    return false;
+}
+
+// Only a name of the menus' own form (VAKO, four digits, .VKO) is ever
+// replaced after it was found damaged: an item may name any file as its
+// submenu, the launcher VAKO.COM and vako.cfg included.
+static bool is_menu_name(const char* name) {
+    const char* form = "VAKO####.VKO";
+    for (uint16_t i = 0; form[i]; i++) {
+        char ch = rt_upper_char(name[i]);
+        if (form[i] == '#' ? ch < '0' || ch > '9' : ch != form[i]) return false;
+    }
+    return name[12] == 0;
+}
+
 // Called with a file that exists; reports its own failures.
 static void load_existing() {
     int16_t handle = dos_open(comm.menu_file, DOS_READ);
@@ -90,10 +108,17 @@ static void load_existing() {
         if (!ok) menu_default();
     }
     dos_close(handle);
-    if (!ok) show_error_box(txt_menu_read);
+    if (ok) return;
+    // Too short for any layout: the next save may set it aside and replace it.
+    if (!is_menu_length(length) && is_menu_name(comm.menu_file)) {
+        rt_strcpy_bounded(damaged_menu, sizeof damaged_menu, comm.menu_file);
+        damaged_menu_length = length;
+    }
+    show_error_box(txt_menu_read);
 }
 
 void menu_load() {
+    damaged_menu[0] = 0;
     if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
     } else {
@@ -127,7 +152,13 @@ bool menu_save() {
         show_error_box(txt_menu_bad_name);
         return false;
     }
-    int16_t result = save_marked(comm.menu_file, menu_kind, &menu, &menu_program.menu_mark);
+    // A file found damaged when this menu was read is set aside by the save.
+    bool damaged = damaged_menu[0] && rt_strcmp(damaged_menu, comm.menu_file) == 0;
+    char kept[13];
+    int16_t result = save_marked(comm.menu_file, menu_kind, &menu, &menu_program.menu_mark,
+                                 damaged ? damaged_menu_length : -1, kept);
+    if (damaged && result == SAVE_OK) damaged_menu[0] = 0;
+    if (damaged && kept[0]) show_kept_box(txt_menu_damaged_kept, kept);
     // Said once the caller has taken its change back (menu_loop).
     if (result == SAVE_CHANGED_ELSEWHERE) menu_program.changed_elsewhere = 1;
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_menu_open_write);

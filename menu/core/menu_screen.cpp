@@ -123,6 +123,12 @@ void draw_menu_screen() {
     if (error == 2) report_missing_directory();
 }
 
+void show_kept_box(const char* format, const char* kept) {
+    char message[80 - 27 + 1];
+    rt_format(message, sizeof message, format, kept);
+    show_error_box(message);
+}
+
 void show_error_box(const char* message) {
     if (!screen_drawn) draw_menu_screen();
     error_box(message, error_fill_attr, error_frame_attr);

@@ -5,6 +5,9 @@
 void draw_menu_screen();
 void menu_loop();
 void show_error_box(const char* message);
+// The error box telling where a damaged file's bytes were kept (see
+// safe_save_over_damaged): format has one %s, the kept file's name.
+void show_kept_box(const char* format, const char* kept);
 
 // The keys a click on the menu screen stands for (a ClickMap of screen/keyboard.h).
 struct Click;

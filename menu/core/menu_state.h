@@ -53,6 +53,14 @@ struct MenuProgramState {
     FileMark settings_mark;
     int16_t changed_elsewhere;
 
+    // Files found damaged when read, of a length no file of their kind has:
+    // the next save sets them aside (safe_save_over_damaged). damaged_menu
+    // names the menu's file; empty when the menu on screen was read soundly.
+    char damaged_menu[13];
+    int32_t damaged_menu_length;
+    int16_t damaged_settings;
+    int32_t damaged_settings_length;
+
 };
 
 extern MenuProgramState menu_program;
@@ -80,3 +88,7 @@ inline constexpr auto& new_menu_colours = menu_program.new_menu_colours;
 inline constexpr Settings& settings = menu_program.settings;
 inline constexpr uint16_t& idle_seconds = menu_program.idle_seconds;
 inline constexpr int16_t& clock_drawn = menu_program.clock_drawn;
+inline constexpr auto& damaged_menu = menu_program.damaged_menu;
+inline constexpr int32_t& damaged_menu_length = menu_program.damaged_menu_length;
+inline constexpr int16_t& damaged_settings = menu_program.damaged_settings;
+inline constexpr int32_t& damaged_settings_length = menu_program.damaged_settings_length;

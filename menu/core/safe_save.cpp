@@ -109,3 +109,37 @@ void safe_recover(const char* name, const SavedKind& kind) {
     }
     if (held_by(old, kind) == HELD_OF_KIND) dos_rename(old, name);
 }
+
+// A first free name of the kept copy's; false when all ten are taken.
+static bool free_kept_name(const char* name, char* kept) {
+    char extension[4] = "SKD";
+    for (char last = '0'; last <= '9'; last++) {
+        if (last != '0') extension[2] = last;
+        sibling_name(name, extension, kept);
+        rt_upper_ascii(kept);
+        if (dos_get_attr(kept) == -1) return true;
+    }
+    return false;
+}
+
+int16_t safe_save_over_damaged(const char* name, const SavedKind& kind, const void* image,
+                               int32_t damaged_length, char* kept) {
+    kept[0] = 0;
+    int16_t attr = dos_get_attr(name);
+    bool aside = false;
+    if (attr != -1 && !(attr & DOS_ATTR_DIRECTORY)) {
+        int16_t handle = dos_open(name, DOS_READ);
+        int32_t length = -1;
+        if (handle >= 0) {
+            length = dos_seek(handle, 0, DOS_SEEK_END);
+            dos_close(handle);
+        }
+        aside = length == damaged_length && free_kept_name(name, kept) &&
+                make_writable(name) && dos_rename(name, kept) == 0;
+    }
+    // The damaged file goes back when the save failed; should even that
+    // fail, kept still tells where its bytes are.
+    int16_t result = safe_save(name, kind, image);
+    if (!aside || (result != SAVE_OK && dos_rename(kept, name) == 0)) kept[0] = 0;
+    return result;
+}

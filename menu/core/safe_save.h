@@ -26,3 +26,15 @@ int16_t safe_save(const char* name, const SavedKind& kind, const void* image);
 // image is put in place when it is whole, else the old one. Called before a
 // file is looked for, so that it is not taken for missing.
 void safe_recover(const char* name, const SavedKind& kind);
+
+// safe_save for a name whose file was found damaged when it was read: a file
+// of damaged_length bytes then, a length of no file of the kind. When the name
+// still holds a file of that length, it is first renamed to a free name of its
+// own beside it (the same base name with the extension SKD, or SK1 to SK9 when
+// that is taken), so that its bytes are kept and the save can take its place.
+// kept gets that name (13 bytes) while it holds the damaged bytes: after the
+// save succeeded, or when they could not be put back after it failed; else
+// kept is empty and the damaged file is under its name as before. Anything else under the name
+// (a folder, a file of another length) is refused as safe_save refuses it.
+int16_t safe_save_over_damaged(const char* name, const SavedKind& kind, const void* image,
+                               int32_t damaged_length, char* kept);

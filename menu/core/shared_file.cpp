@@ -49,13 +49,17 @@ void mark_file(const char* name, FileMark* mark) {
     dos_close(handle);
 }
 
-int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark) {
+int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark,
+                    int32_t damaged_length, char* kept) {
+    kept[0] = 0;
     if (!dos_hold_directory()) return SAVE_CANNOT_CREATE;
     FileMark now;
     mark_file(name, &now);
     int16_t result = SAVE_CHANGED_ELSEWHERE;
     if (now.length == mark->length && now.sum == mark->sum) {
-        result = safe_save(name, kind, image);
+        result = damaged_length >= 0
+                     ? safe_save_over_damaged(name, kind, image, damaged_length, kept)
+                     : safe_save(name, kind, image);
         if (result == SAVE_OK) {
             mark->length = kind.lengths[0];
             mark->sum = add_bytes(sum_start, (const uint8_t*)image, kind.lengths[0]);

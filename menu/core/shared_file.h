@@ -29,5 +29,8 @@ void mark_bytes(FileMark* mark, const void* bytes, int16_t count);
 void mark_rest(int16_t handle, FileMark* mark);
 
 // safe_save with the folder held, when the file is still the marked copy;
-// after the save the mark is the new image's.
-int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark);
+// after the save the mark is the new image's. damaged_length: -1, or the
+// length of a damaged copy that this run read, which is then set aside first
+// (safe_save_over_damaged; kept names where its bytes went, or is empty).
+int16_t save_marked(const char* name, const SavedKind& kind, const void* image, FileMark* mark,
+                    int32_t damaged_length, char* kept);

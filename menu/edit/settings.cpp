@@ -93,12 +93,21 @@ void load_settings() {
         mark_rest(handle, &mark);
         dos_close(handle);
     }
+    // A file of another length than vako.cfg's is damaged: the next save
+    // sets it aside. The mark's length is the whole file's.
+    damaged_settings = mark.length >= 0 && mark.length != (int32_t)sizeof settings;
+    damaged_settings_length = mark.length;
     if (held) dos_release_directory();
 }
 
 bool save_settings() {
-    int16_t result =
-        save_marked(settings_file_name, settings_kind, &settings, &menu_program.settings_mark);
+    char kept[13];
+    bool damaged = damaged_settings;
+    int16_t result = save_marked(settings_file_name, settings_kind, &settings,
+                                 &menu_program.settings_mark,
+                                 damaged ? damaged_settings_length : -1, kept);
+    if (damaged && result == SAVE_OK) damaged_settings = 0;
+    if (damaged && kept[0]) show_kept_box(txt_cfg_damaged_kept, kept);
     if (result == SAVE_CHANGED_ELSEWHERE) menu_program.changed_elsewhere = 1;
     if (result == SAVE_CANNOT_CREATE) show_error_box(txt_cfg_open_failed);
     if (result == SAVE_WRITE_FAILED) show_error_box(txt_cfg_write_failed);
@@ -107,6 +116,10 @@ bool save_settings() {
 
 void edit_settings() {
     rt_memcpy(&work, &settings, sizeof work);
+    // A number from a hand-made or damaged file is shown as the nearest one
+    // the three columns hold, and saved so when the dialog is left unchanged.
+    if (work.blank_minutes > 999) work.blank_minutes = 999;
+    if (work.blank_minutes < -99) work.blank_minutes = -99;
     if (!win_open(4, 6, 76, 16, dialog_fill_attr, dialog_frame_attr, txt_settings_title,
                   FRAME_DOUBLE))
         return;

@@ -16,6 +16,15 @@ uint16_t bios_read_key() {
     return key;
 }
 
+// The keyboard interrupt moves the tail: it must not come between the two.
+// Interrupts are on again afterwards only if they were on before.
+void bios_flush_keys() {
+    uint16_t flags;
+    asm volatile("pushfw; popw %0; cli" : "=r"(flags) : : "memory");
+    poke16(BDA_SEG, BDA_KBD_HEAD, peek16(BDA_SEG, BDA_KBD_TAIL));
+    if (flags & 0x0200) asm volatile("sti" : : : "memory");
+}
+
 void dos_idle() {
     asm volatile("int $0x28" : : : "memory", "cc");
 }

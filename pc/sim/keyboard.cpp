@@ -142,5 +142,13 @@ uint16_t bios_read_key() {
     return ring_take(pc);
 }
 
+// The ring and the keys queued behind it; the rest of a script step that
+// did not fit the ring comes later, as it would on the DOS machine's feeder.
+void bios_flush_keys() {
+    SimPc& pc = sim_pc();
+    set_bda16(pc, BDA_KBD_HEAD, bda16(pc, BDA_KBD_TAIL));
+    pc.state->overflow.clear();
+}
+
 // int 28h: nothing to give time to; counted for tests.
 void dos_idle() { sim_pc().idle_calls++; }

@@ -92,7 +92,7 @@ TEST_F(Dialog, EscWritesNothing) {
         "type e\ntype nytt\nkey Enter\n",  // then Esc on the command field
         "key Enter\ntype nytt\nkey Esc\n",
         // ESC on a refused directory: no second error box
-        "key Enter\ntype kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\nkey Enter Esc Esc\n",
+        "key Enter\ntype kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\nkey Enter Esc\nkey Esc\n",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

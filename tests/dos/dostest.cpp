@@ -123,6 +123,15 @@ void check_system() {
     check(ticks >= 3 && ticks <= 6, "delay 220 ms", ticks);
 }
 
+// A key into the BIOS keyboard buffer, as the keyboard interrupt puts it there.
+void put_typed_key(uint16_t word) {
+    uint16_t tail = peek16(0x40, 0x1C);
+    poke16(0x40, tail, word);
+    tail = (uint16_t)(tail + 2);
+    if (tail >= peek16(0x40, 0x82)) tail = peek16(0x40, 0x80);
+    poke16(0x40, 0x1C, tail);
+}
+
 void check_video() {
     bios_set_mode(3);
     check(peek8(0x40, 0x49) == 3, "mode 3");
@@ -139,6 +148,11 @@ void check_video() {
     check(peek8(0x40, 0x84) == 49, "8x8 font gives 50 rows", peek8(0x40, 0x84));
     bios_set_mode(3);
     check(!bios_key_ready(), "no key waiting");
+    put_typed_key(0x246A);
+    put_typed_key(0x1E61);
+    check(bios_key_ready() && bios_read_key() == 0x246A, "a key typed ahead");
+    bios_flush_keys();
+    check(!bios_key_ready(), "the key typed after it dropped");
 }
 
 // An old DOS without a mouse driver leaves the int 33h vector zero or on a

@@ -6,6 +6,7 @@
 // names); MAP gets one line "Snnn.BIN NAME" for each. EXIT_DUMP is the file
 // for the screen at the point where the script runs out; the QUIT_KEYs (key
 // names) are given over and over after that.
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -49,9 +50,12 @@ int main(int argc, char** argv) {
     for (const ScriptStep& step : steps) {
         switch (step.kind) {
         case ScriptStep::keys:
-            for (uint16_t w : step.words) {
+            // The feeder types a step's keys together, as the simulated PC does.
+            for (size_t at = 0; at < step.words.size(); at += 255) {
+                size_t n = std::min<size_t>(255, step.words.size() - at);
                 out.push_back(1);
-                put_word(&out, w);
+                out.push_back((char)n);
+                for (size_t i = 0; i < n; i++) put_word(&out, step.words[at + i]);
             }
             break;
         case ScriptStep::wait: {

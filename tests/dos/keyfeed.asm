@@ -5,8 +5,15 @@
 ;   KEYFEED FILE     loads the compiled script FILE and stays resident
 ;   KEYFEED /S FILE  writes the screen to FILE now and ends
 ;
+; The keys of one script step are typed together: they go into the BIOS
+; keyboard buffer (0040:001A) at once, as far as it holds them, and the
+; program's reads take them from there, so that a program that empties the
+; buffer drops them as it would drop keys typed ahead on a real keyboard.
+; The next step is played only when the buffer is empty again.
+;
 ; The compiled script (made on the host by keycompile) is a list of steps:
-;   01h word         a key (BIOS key word: scan code high, character low)
+;   01h n word*n     the keys of one step (BIOS key words: scan code high,
+;                    character low), n at least 1
 ;   02h dword        a wait in milliseconds: it ends when the BIOS clock has
 ;                    moved on that far, by the polls (1 ms each, as on the
 ;                    simulated PC) and by the time the program itself spends
@@ -46,6 +53,7 @@ old_int16       dd      0
 shell_psp       dw      0
 own_psp         dw      0
 step            dw      script          ; the step being played
+keys_in         dw      0               ; keys of the key step in the buffer so far
 quit_list       dw      0               ; n and the keys of the end step
 quit_index      dw      0
 exit_dumped     db      0
@@ -115,6 +123,8 @@ handler:
 ; Plays steps until one gives an answer. Out: CF and AX = the key, or CF
 ; clear (peek only: no key yet).
 play:
+        call    from_buffer
+        jc      .done
         mov     si, [step]
         mov     al, [si]
         cmp     al, STEP_KEY
@@ -154,12 +164,37 @@ play:
         mov     [quit_index], bx
         jmp     .answer
 .key:
-        mov     ax, [si + 1]
-        cmp     byte [function], 0
-        jne     .answer
-        add     word [step], 3
+        ; Into the buffer while it has room; the step is done when all are in.
+        push    word 40h
+        pop     es
+        movzx   cx, byte [si + 1]
+.next_key:
+        mov     bx, [keys_in]
+        cmp     bx, cx
+        jae     .all_in
+        mov     di, [es:1Ch]            ; the tail
+        lea     dx, [di + 2]
+        cmp     dx, [es:82h]
+        jb      .no_wrap
+        mov     dx, [es:80h]
+.no_wrap:
+        cmp     dx, [es:1Ah]            ; full: one word always stays free
+        je      play
+        add     bx, bx
+        mov     ax, [si + 2 + bx]
+        mov     [es:di], ax
+        mov     [es:1Ch], dx
+        inc     word [keys_in]
+        jmp     .next_key
+.all_in:
+        mov     word [keys_in], 0
+        add     cx, cx
+        add     cx, 2
+        add     [step], cx
+        jmp     play
 .answer:
         stc
+.done:
         ret
 .click:
         movzx   bx, byte [si + 1]
@@ -225,6 +260,33 @@ play:
 .wait_done_poll:
         mov     byte [waiting], 0
         add     word [step], 5
+        clc
+        ret
+
+; The key at the head of the BIOS keyboard buffer: CF and AX = the key
+; (taken unless this is a peek), or CF clear when the buffer is empty.
+from_buffer:
+        push    es
+        push    word 40h
+        pop     es
+        mov     bx, [es:1Ah]
+        cmp     bx, [es:1Ch]
+        je      .empty
+        mov     ax, [es:bx]
+        cmp     byte [function], 0
+        jne     .have
+        add     bx, 2
+        cmp     bx, [es:82h]
+        jb      .no_wrap
+        mov     bx, [es:80h]
+.no_wrap:
+        mov     [es:1Ah], bx
+.have:
+        pop     es
+        stc
+        ret
+.empty:
+        pop     es
         clc
         ret
 

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
@@ -90,11 +91,33 @@ void submenu_is_the_launcher(SimFolder& f) {
 
 // A folder holds the main menu's name.
 void main_menu_folder(SimFolder& f) { mkdir((f.dir() + "/VAKO0000.VKO").c_str(), 0755); }
+// A link to a device holds it: never read, so never found damaged either.
+void main_menu_device_link(SimFolder& f) {
+    ASSERT_EQ(symlink("/dev/null", (f.dir() + "/VAKO0000.VKO").c_str()), 0);
+}
 
 // vako.cfg of another length than the settings' own (its first two bytes: 3 minutes).
 void short_settings(SimFolder& f) {
     menus_and_settings(f);
     f.put("VAKO.CFG", f.state().at("VAKO.CFG").bytes.substr(0, 2));
+}
+
+// The main menu too short for any layout, as a write cut short leaves it; with
+// an earlier kept copy beside it, which the next one must not take the place of.
+void damaged_main_menu(SimFolder& f) {
+    menus(f);
+    f.put("VAKO0000.VKO", menu_bytes(main_menu()).substr(0, 700));
+}
+void damaged_main_menu_kept_before(SimFolder& f) {
+    damaged_main_menu(f);
+    f.put("VAKO0000.SKD", "older damaged bytes");
+}
+
+// Item B names the launcher, shorter than a menu file: its load fails, yet it
+// holds no menu's name, so no save sets it aside.
+void submenu_is_a_short_launcher(SimFolder& f) {
+    submenu_is_the_launcher(f);
+    put_launcher(f, 300);
 }
 
 // A save cut short before its last rename: the old file moved aside, the new
@@ -141,6 +164,11 @@ const char new_submenu_then_look[] =
     "key F2\ntype Ny\nkey Enter\nkey J\nsnap box\nkey Esc\nsnap after\nkey AltX\n";
 const char delete_submenu_then_look[] =
     "key Down\nkey F3\nkey J\nsnap box\nkey Esc\nsnap after\nkey AltX\n";
+// A second run after a damaged file was replaced: a plain save, no box.
+const char save_heading_again[] = "key F4\ntype TO\nkey Enter\nsnap after\nkey AltX\n";
+const char save_settings_again[] = "key F6\ntype 7\nkey PgDn\nsnap after\nkey AltX\n";
+const char enter_submenu_then_save_heading[] =
+    "key B\nkey Esc\nkey F4\ntype NY\nkey Enter\nsnap box\nkey Esc\nkey Esc\nkey AltX\n";
 const char confirm_config[] = "key PgDn\nsnap box\nkey Esc\n";
 const char patch_keys[] = "snap box\nkey Esc\n";
 
@@ -177,9 +205,15 @@ enum class Then {
     launcher_patched_stamp_moved,
     launcher_partly_patched,    // the first 10 bytes of the block written, date kept
     main_menu_folder_kept,      // VAKO0000.VKO is still a folder, and nothing was added
+    main_menu_link_kept,        // VAKO0000.VKO is still the link, and nothing was added
     recovered_new,              // VAKO0000.VKO holds the heading NY; no temporary file is left
     recovered_old,              // VAKO0000.VKO is the old main menu; its aside copy is gone
     settings_recovered,         // vako.cfg holds 5 minutes; no temporary file is left
+    // The damaged file's bytes under the kept name, its own name saved anew
+    // (heading NY, or 5 minutes); after the second run (heading TO, or 7
+    // minutes) the kept file is as the first left it and no box was shown.
+    damaged_menu_replaced,
+    damaged_settings_replaced,
 };
 
 struct FaultCase {
@@ -191,6 +225,8 @@ struct FaultCase {
     Then then = Then::unchanged;
     int (*entry)() = nullptr;       // null: VAKOMAIN
     const char* shown = nullptr;    // on the screen at the last snap, when set
+    const char* kept = nullptr;     // damaged_*_replaced: where the damaged bytes go
+    const char* second_keys = nullptr;  // a second run on what the first left
 };
 
 // Readable names in the test output instead of the bytes of the record.
@@ -306,9 +342,35 @@ const FaultCase cases[] = {
       .setup = main_menu_folder, .keys = load_then_save_heading, .fault = no_fault,
       .message = txt_menu_open_read, .then = Then::main_menu_folder_kept,
       .shown = txt_menu_open_write},
-    {.name = "settings_save_over_a_file_of_another_length",
+    {.name = "save_over_a_link_to_a_device",
+      .setup = main_menu_device_link, .keys = load_then_save_heading, .fault = no_fault,
+      .message = txt_menu_open_read, .then = Then::main_menu_link_kept,
+      .shown = txt_menu_open_write},
+    {.name = "save_over_a_short_file_of_no_menu_name",
+      .setup = submenu_is_a_short_launcher, .keys = enter_submenu_then_save_heading,
+      .fault = no_fault, .message = txt_menu_open_write},
+
+    // A file found damaged when read is set aside by the next save, and the
+    // user told once where its bytes are.
+    {.name = "damaged_menu_replaced_bytes_kept",
+      .setup = damaged_main_menu, .keys = load_then_save_heading, .fault = no_fault,
+      .message = txt_menu_read, .then = Then::damaged_menu_replaced,
+      .shown = "Skadet menyfil flyttet til VAKO0000.SKD.  Trykk ESC", .kept = "VAKO0000.SKD",
+      .second_keys = save_heading_again},
+    {.name = "damaged_menu_beside_an_earlier_kept_copy",
+      .setup = damaged_main_menu_kept_before, .keys = load_then_save_heading, .fault = no_fault,
+      .message = txt_menu_read, .then = Then::damaged_menu_replaced,
+      .shown = "Skadet menyfil flyttet til VAKO0000.SK1.  Trykk ESC", .kept = "VAKO0000.SK1",
+      .second_keys = save_heading_again},
+    {.name = "damaged_menu_save_fails_file_stays",
+      .setup = damaged_main_menu, .keys = load_then_save_heading,
+      .fault = {FileOp::create, "", 0, always}, .message = txt_menu_read,
+      .shown = txt_menu_open_write},
+    {.name = "damaged_settings_replaced_bytes_kept",
       .setup = short_settings, .keys = save_settings, .fault = no_fault,
-      .message = txt_cfg_open_failed, .shown = "[  3]"},
+      .message = "Skadet konfigurasjonsfil flyttet til VAKO.SKD",
+      .then = Then::damaged_settings_replaced, .shown = "[  5]", .kept = "VAKO.SKD",
+      .second_keys = save_settings_again},
 
     // Cut short before the last rename: a whole new image is the later copy.
     {.name = "cut_short_new_image_whole",
@@ -456,15 +518,18 @@ protected:
         c.setup(folder);
         before = folder.state();
         stamp_before = folder.mtime("VAKO.COM");
-
-        options.dir = folder.dir();
-        faults = {c.fault};
-        status = run_entry(c.keys, c.entry ? c.entry : vakomain_main, reset_programs);
-        for (const SimSnap& s : pc->snaps) screens.push_back(snap_text(s));
-        sim_install(nullptr);
-
+        run_keys(c, c.keys, c.fault);
         after = folder.state();
         stamp_after = folder.mtime("VAKO.COM");
+    }
+
+    void run_keys(const FaultCase& c, const char* keys, const FileFault& fault) {
+        options.dir = folder.dir();
+        faults = {fault};
+        screens.clear();
+        status = run_entry(keys, c.entry ? c.entry : vakomain_main, reset_programs);
+        for (const SimSnap& s : pc->snaps) screens.push_back(snap_text(s));
+        sim_install(nullptr);
     }
 
     std::string first_box() const {
@@ -514,6 +579,20 @@ void expect_launcher(const FolderState& before, const FolderState& after, size_t
     expected.replace(5, written, reinterpret_cast<const char*>(&b), written);
     EXPECT_EQ(expected, now);
     expect_rest_kept(before, after, {"VAKO.COM"});
+}
+
+// The menu's heading NY after the first run, TO after the second; vako.cfg 5
+// minutes, then 7.
+void expect_saved_over_damaged(const FolderState& files, const char* name, int run) {
+    if (std::string(name) == "VAKO.CFG") {
+        ASSERT_TRUE(files.count(name));
+        ASSERT_EQ(files.at(name).bytes.size(), sizeof(Settings));
+        EXPECT_EQ(files.at(name).bytes.substr(0, 2), std::string(run == 1 ? "\5" : "\7", 1) + '\0');
+        return;
+    }
+    auto m = as_menu(files, name);
+    ASSERT_NE(m, nullptr);
+    EXPECT_STREQ(m->heading, run == 1 ? "NY" : "TO");
 }
 
 TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
@@ -597,10 +676,12 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
         expect_launcher(before, after, 10);
         EXPECT_EQ(stamp_before, stamp_after);
         break;
-    case Then::main_menu_folder_kept: {
+    case Then::main_menu_folder_kept:
+    case Then::main_menu_link_kept: {
         struct stat st;
-        EXPECT_EQ(stat((folder.dir() + "/VAKO0000.VKO").c_str(), &st), 0);
-        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(lstat((folder.dir() + "/VAKO0000.VKO").c_str(), &st), 0);
+        bool folder_kept = c.then == Then::main_menu_folder_kept;
+        EXPECT_TRUE(folder_kept ? S_ISDIR(st.st_mode) : S_ISLNK(st.st_mode));
         EXPECT_TRUE(same_files(before, after));
         break;
     }
@@ -620,6 +701,25 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
         EXPECT_FALSE(after.count("VAKO.$$$"));
         EXPECT_FALSE(after.count("VAKO.$$O"));
         break;
+    case Then::damaged_menu_replaced:
+    case Then::damaged_settings_replaced: {
+        bool is_menu = c.then == Then::damaged_menu_replaced;
+        const char* name = is_menu ? "VAKO0000.VKO" : "VAKO.CFG";
+        ASSERT_TRUE(after.count(c.kept));
+        EXPECT_EQ(after.at(c.kept).bytes, before.at(name).bytes);
+        expect_saved_over_damaged(after, name, 1);
+        expect_rest_kept(before, after, {name, c.kept});
+
+        SCOPED_TRACE("second run");
+        FolderState first = after;
+        run_keys(c, c.second_keys, no_fault);
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(first_box(), "") << "the user is told once";
+        FolderState second = folder.state();
+        expect_saved_over_damaged(second, name, 2);
+        expect_rest_kept(first, second, {name});
+        break;
+    }
     }
 }
 

@@ -97,6 +97,25 @@ TEST_F(SettingsTest, FieldsAreBoundedAndHiddenSlotsCarriedAlong) {
     EXPECT_EQ(snap_row("dialog", 11).substr(31, 42), "[linje 1" + std::string(33, ' ') + "]");
 }
 
+TEST_F(SettingsTest, MinutesOutOfRangeShowInTheFieldAndSaveAsShown) {
+    const struct {
+        int16_t in_file;
+        const char* shown;
+        int16_t saved;
+    } cases[] = {{32767, "[999]", 999}, {1000, "[999]", 999}, {-100, "[-99]", -99},
+                 {-99, "[-99]", -99}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.in_file);
+        Settings s = sample_settings();
+        s.blank_minutes = c.in_file;
+        put_settings(s);
+        ASSERT_EQ(dialog("snap dialog\nkey PgDn\n"), 0);
+        // Nothing spills past the "]".
+        EXPECT_EQ(snap_row("dialog", 8).substr(60, 6), std::string(c.shown) + " ");
+        EXPECT_EQ(+read_settings().blank_minutes, c.saved);
+    }
+}
+
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
     struct Case { FileFault fault; const char* message; } cases[] = {
         {{FileOp::create, "", 0, -1}, txt_cfg_open_failed},

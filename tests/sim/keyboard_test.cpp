@@ -163,6 +163,27 @@ TEST_F(KeyScriptTest, RingHoldsFifteenKeysTheRestWait) {
     EXPECT_LT(peek16(0x40, 0x1A), 0x3E);
 }
 
+// A dialog's end empties the buffer: the rest of one step's keys goes, the
+// next step and the keys queued behind a full ring (typed earlier) do not
+// survive either, but a later step still comes.
+int read_one_flush_then_read_forever() {
+    keys_read.push_back(bios_read_key());
+    bios_flush_keys();
+    return read_forever();
+}
+
+TEST_F(KeyScriptTest, FlushDropsKeysTypedTogetherNotLaterSteps) {
+    load("type ja\nkey b\n");
+    EXPECT_EQ(sim_run(read_one_flush_then_read_forever), 124);
+    std::vector<uint16_t> want = {0x246A, 0x3062};
+    EXPECT_EQ(keys_read, want);
+
+    keys_read.clear();
+    for (uint16_t i = 0; i < 20; i++) pc->push_key((uint16_t)(0x1E00 + i));
+    EXPECT_EQ(sim_run(read_one_flush_then_read_forever), 124);
+    EXPECT_EQ(keys_read, std::vector<uint16_t>{0x1E00});
+}
+
 TEST_F(KeyScriptTest, LongTypeWaitsForRoomInTheRing) {
     load("type abcdefghijklmnopqrstuvwxyz\n");
     EXPECT_EQ(sim_run(poll_and_read_forever), 124);

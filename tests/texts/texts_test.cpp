@@ -90,6 +90,9 @@ std::vector<TextCase> all_texts() {
     add("txt_menu_write", txt_menu_write, "", Width::at_most, menu_error);
     add("txt_changed_elsewhere", txt_changed_elsewhere, "", Width::at_most, menu_error);
     add("txt_menus_locked", txt_menus_locked, "", Width::at_most, menu_error);
+    // The kept copy's name is a menu's, 12 characters.
+    std::snprintf(buf, sizeof buf, txt_menu_damaged_kept, "VAKO0000.SK9");
+    formatted("txt_menu_damaged_kept", txt_menu_damaged_kept, "s", Width::at_most, menu_error, buf);
     add("txt_menu_bad_name", txt_menu_bad_name, "", Width::at_most, menu_error);
     add("txt_no_free_submenu", txt_no_free_submenu, "", Width::at_most, menu_error);
     // Formatted into a buffer of the box's widest message, which cuts it.
@@ -123,6 +126,8 @@ std::vector<TextCase> all_texts() {
     add("txt_blank_line_3", txt_blank_line_3, "", Width::at_most, 39);
     add("txt_cfg_open_failed", txt_cfg_open_failed, "", Width::at_most, menu_error);
     add("txt_cfg_write_failed", txt_cfg_write_failed, "", Width::at_most, menu_error);
+    std::snprintf(buf, sizeof buf, txt_cfg_damaged_kept, "VAKO.SK9");
+    formatted("txt_cfg_damaged_kept", txt_cfg_damaged_kept, "s", Width::at_most, menu_error, buf);
     // ---- menu program: information screens ----
     add("txt_mem_needs_dos3", txt_mem_needs_dos3, "", Width::at_most, menu_error);
     add("txt_mem_title", txt_mem_title);
