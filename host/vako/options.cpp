@@ -5,6 +5,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include "host/common/language.h"
+
 const char vako_usage[] =
     "Usage: vako [options]\n"
     "The VAKOLINE program menu in this terminal (at least 80 x 25).\n"
@@ -15,6 +17,10 @@ const char vako_usage[] =
     "  --drive X=DIR  DOS drive X: is the folder DIR (C: is / unless given)\n"
     "  --no-mouse     do not take the mouse; the terminal's own selection with\n"
     "                 the mouse then works as usual\n"
+    "  --lang no|en   the screen texts in Norwegian or English (default: by the\n"
+    "                 locale, the first set of LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+    "                 LANG: Norwegian for nb, nn, no, C, POSIX or none, else\n"
+    "                 English)\n"
     "  --help         this text\n"
     "  --version      the name and version\n"
     "\n"
@@ -51,6 +57,7 @@ bool make_folder(const std::string& path, std::string* error) {
 }
 
 bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string* error) {
+    options->language = language_of_this_locale();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -69,7 +76,7 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         size_t eq = arg.find('=');
         bool inline_value = arg.compare(0, 2, "--") == 0 && eq != std::string::npos;
         std::string name = inline_value ? arg.substr(0, eq) : arg;
-        if (name != "--data" && name != "--drive") {
+        if (name != "--data" && name != "--drive" && name != "--lang") {
             *error = "unknown option " + arg;
             return false;
         }
@@ -81,7 +88,12 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
             *error = name + " wants a value";
             return false;
         }
-        if (name == "--data") {
+        if (name == "--lang") {
+            if (!parse_lang_option(value, &options->language)) {
+                *error = "--lang wants no or en";
+                return false;
+            }
+        } else if (name == "--data") {
             if (value.empty()) {
                 *error = "--data wants a folder";
                 return false;

@@ -1,5 +1,6 @@
 // vako's command line.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "host/terminal/drive_map.h"
@@ -10,6 +11,7 @@ struct VakoOptions {
     bool help = false;
     bool version = false;
     bool no_mouse = false;  // the terminal's mouse stays the terminal's
+    uint8_t language = 0;   // the texts' language: --lang, else the locale's
 };
 
 extern const char vako_usage[];

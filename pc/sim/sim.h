@@ -34,6 +34,9 @@ struct SimOptions {
     // The running program's full path, as its environment carries it.
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
     MouseDriver mouse = MouseDriver::drawn;
+    // Variables of every environment beside COMSPEC, PATH and PROMPT, such as
+    // "LANG=EN", as SET would have put them there.
+    std::vector<std::string> environment;
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,
