@@ -29,7 +29,7 @@ fail() {
 # a user would, so that the terminal's own state before and after can be seen.
 start() {
     tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
-        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=${term_lang:-C.UTF-8} SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
     mkdir -p "$tmp/home"
     wait_for '$'
 }
@@ -70,13 +70,13 @@ wait_until() {
         sleep 0.05
     done
 }
-third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 DOS-skall'; }
+third_shows_menu() { tmux -L "$sock" capture-pane -p -t t:third | grep -qF 'F10 Skall'; }
 
 # Runs vako at the prompt; its exit status lands in $tmp/status.
 run_vako() {
     type_text "${vako_env:-} '$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/status'"
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for "${menu_shown:-F10 Skall}"
 }
 
 wait_status() {
@@ -124,7 +124,7 @@ bar_on() { [ "$(row_colour "$1")" = "$bar" ]; }
 check_item_b_not_run() {
     sleep 0.3
     [ ! -e "$tmp/ran" ] || fail "$1 ran item B"
-    pane | grep -qF 'F10 DOS-skall' || fail "$1 left the menu"
+    pane | grep -qF 'F10 Skall' || fail "$1 left the menu"
 }
 
 case $case_name in
@@ -132,7 +132,7 @@ main_menu)
     # The menu as vakosim draws it after the same keys: text and colours.
     mkdir -p "$tmp/simdata" "$tmp/screens"
     printf 'key Down Down Right\nsnap menu\n' > "$tmp/keys"
-    "$vakosim" vakomain --dir "$tmp/simdata" --keys "$tmp/keys" --screens "$tmp/screens" >/dev/null || true
+    "$vakosim" vakomain --lang no --linux-forms --dir "$tmp/simdata" --keys "$tmp/keys" --screens "$tmp/screens" >/dev/null || true
     [ -s "$tmp/screens/menu.txt" ] || fail "vakosim wrote no screen"
     start
     run_vako
@@ -145,6 +145,56 @@ main_menu)
     pane_colours | mask_clock_grid > "$tmp/got.grid"
     perl "$here/grid.pl" bin "$tmp/screens/menu.bin" | mask_clock_grid > "$tmp/want.grid"
     diff "$tmp/want.grid" "$tmp/got.grid" >&2 || fail "colours differ from vakosim's"
+    ;;
+
+english)
+    # An English locale: the menu as vakosim draws it in English with the
+    # Linux forms, the item editor's labels and its Y, F1 and F6 in English,
+    # F9 naming free, the closing line naming vako.
+    mkdir -p "$tmp/simdata" "$tmp/screens"
+    printf 'snap menu\n' > "$tmp/keys"
+    "$vakosim" vakomain --lang en --linux-forms --dir "$tmp/simdata" --keys "$tmp/keys" \
+        --screens "$tmp/screens" >/dev/null || true
+    [ -s "$tmp/screens/menu.txt" ] || fail "vakosim wrote no screen"
+    term_lang=en_US.UTF-8 menu_shown='F10 Shell' start
+    term_lang=en_US.UTF-8 menu_shown='F10 Shell' run_vako
+    sleep 0.3
+    pane | sed 's/ *$//' | mask_clock > "$tmp/got.txt"
+    sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.txt"
+    diff "$tmp/want.txt" "$tmp/got.txt" >&2 || fail "text differs from vakosim's"
+    pane | grep -qF 'M A I N   M E N U' || fail "no English heading"
+    send F2
+    wait_for 'Start command'
+    type_text 'Mark'
+    send Enter J N Enter
+    type_text 'true'
+    send Enter
+    wait_for 'Wait for a key?'
+    send Y
+    wait_gone 'Start command'
+    menu_item_row 8 | grep -qF 'A -  Mark' || fail "item A was not made"
+    send F2
+    wait_for 'Wait for a key?     [Yes]'
+    pane | grep -qF 'Is this a submenu?       [No ]' || fail "J made a submenu"
+    send Escape
+    wait_gone 'Start command'
+    send F1
+    wait_for 'Program menu for MS-DOS'
+    send Escape
+    wait_gone 'Program menu for MS-DOS'
+    send F6
+    wait_for 'Minutes before the screen is blanked'
+    send Escape
+    wait_gone 'Minutes before the screen is blanked'
+    send F9
+    wait_for 'Running: "free -h"'
+    wait_for 'Press a key to return to the menu'
+    send x
+    wait_for 'F10 Shell'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
+    wait_for 'start the menu again if you wish.'
+    pane | grep -qF 'Type vako and press <Return> to' || fail "no closing message"
     ;;
 
 item_runs)
@@ -169,7 +219,7 @@ item_runs)
     pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
     [ "$(cat "$tmp/Work_Dir/where.txt" 2>/dev/null)" = "$tmp/Work_Dir" ] || fail "ran in the wrong folder"
     send x
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     # Item C (third row of items) carries the bar: its cells have the bar's colour.
     pane_colours > "$tmp/grid"
     bar=$(sed -n 12p "$tmp/grid" | cut -d' ' -f8)
@@ -230,7 +280,7 @@ root_folder)
     send Enter Enter
     wait_gone 'Startkommando'
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     i=0
     while [ ! -s "$tmp/where.txt" ] && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.05; done
     [ "$(cat "$tmp/where.txt" 2>/dev/null)" = / ] || fail "ran in $(cat "$tmp/where.txt" 2>/dev/null), not in /"
@@ -253,7 +303,7 @@ shell_exit)
         wait_for 'in the shell: /'
         type_text 'EXIT'
         send Enter
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         send M-x
         [ "$(wait_status)" = "status=0" ] || fail "$shell: bad exit"
         tmux -L "$sock" kill-server
@@ -269,7 +319,7 @@ quit)
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
     wait_for "$(printf 'starte menyen igjen hvis det er \303\270nskelig.')"
-    pane | grep -qF "$(printf 'Skriv VAKO og trykk <Return> for \303\245')" || fail "no closing message"
+    pane | grep -qF "$(printf 'Skriv vako og trykk <Return> for \303\245')" || fail "no closing message"
     [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
     ;;
 
@@ -300,7 +350,7 @@ resize)
     wait_for 'Vinduet er for lite (70 x 20)'
     send Down  # not seen, so not acted on
     tmux -L "$sock" resize-window -t t -x 100 -y 30
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     pane | sed -n 25p | grep -qF "$(printf '\342\225\232')" || fail "the menu is not redrawn at the top left"
     pane_colours > "$tmp/grid"
     a=$(sed -n 8p "$tmp/grid" | cut -d' ' -f8)
@@ -327,7 +377,7 @@ terminals)
     printf 'snap menu\n' > "$tmp/keys"
     for adapter in vga mono; do
         rm -rf "$tmp/simdata"/*
-        "$vakosim" vakomain --adapter $adapter --dir "$tmp/simdata" --keys "$tmp/keys" \
+        "$vakosim" vakomain --lang no --linux-forms --adapter $adapter --dir "$tmp/simdata" --keys "$tmp/keys" \
             --screens "$tmp/screens" >/dev/null || true
         sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.$adapter.utf8"
         perl -CSD -Mutf8 -pe 'tr/═─║│╔┌╗┐╚└╝┘╠╟├╣╢┤╤┬╦╧┴╩╪┼╬/qqxxllkkmmjjtttuuuwwwvvvnnn/' \
@@ -345,7 +395,7 @@ terminals)
         rm -f "$tmp/status"
         type_text "env TERM=$term LC_ALL=$locale $extra '$vako' --data '$tmp/data'; echo \"status=\$?\" > '$tmp/status'"
         send Enter
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         sleep 0.2
         pane | sed 's/ *$//' | mask_clock > "$tmp/got"
         diff "$tmp/want.$adapter.$glyphs" "$tmp/got" >&2 || fail "$row: the screen differs"
@@ -443,13 +493,13 @@ mouse)
     [ ! -e "$tmp/ran" ] || fail "the first click ran item B"
     click 0 "$col" 10
     wait_until "a second click on item B did not run it" test -e "$tmp/ran"
-    wait_for 'F10 DOS-skall'
-    click 0 "$(column_of 23 'F10 DOS-skall')" 23
+    wait_for 'F10 Skall'
+    click 0 "$(column_of 23 'F10 Skall')" 23
     wait_for 'Skriv EXIT og trykk <Return>'
     [ "$(pane_var mouse_any_flag)" = 0 ] || fail "the shell got the terminal with mouse reports on"
     type_text 'exit'
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     wait_until "mouse reports are not on again after the shell" test "$(pane_var mouse_sgr_flag)" = 1
     click 0 "$(column_of 24 'Alt+X Avslutt')" 24
     [ "$(wait_status)" = "status=0" ] || fail "a click on Alt+X did not end vako"
