@@ -42,6 +42,7 @@ const char txt_directory_missing[] = "Finner ikke katalogen %c:%.*s";
 const char txt_colours_title[] = " VALG AV FARGER ";
 const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
 const char txt_colours_esc[] = "ESC - avbryt";
+const char txt_colours_sample_heading[] = "HOVE";
 const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst",
                                            "Overskrift", "Menyvalg"};
 // ---- menu program: editing and settings ----
@@ -174,6 +175,7 @@ const char txt_directory_missing[] = "Cannot find the directory %c:%.*s";
 const char txt_colours_title[] = " COLOURS ";
 const char txt_colours_keys[] = "Arrows - move     Return - done";
 const char txt_colours_esc[] = "ESC - cancel";
+const char txt_colours_sample_heading[] = "MAIN";
 const char* const txt_colours_labels[5] = {"Background", "Frame", "Top and bottom lines",
                                            "Heading", "Menu items"};
 // ---- menu program: editing and settings ----
@@ -307,6 +309,7 @@ TEXT(txt_directory_missing)
 TEXT(txt_colours_title)
 TEXT(txt_colours_keys)
 TEXT(txt_colours_esc)
+TEXT(txt_colours_sample_heading)
 TEXT(txt_edit_title)
 TEXT(txt_edit_text)
 TEXT(txt_edit_is_submenu)
@@ -385,7 +388,7 @@ const TextSlot menu_slots[] = {
     SLOT(txt_launcher_failed), SLOT(txt_menu_open_read), SLOT(txt_menu_read),
     SLOT(txt_menu_open_write), SLOT(txt_menu_write), SLOT(txt_menu_bad_name),
     SLOT(txt_no_free_submenu), SLOT(txt_directory_missing), SLOT(txt_colours_title),
-    SLOT(txt_colours_keys), SLOT(txt_colours_esc),
+    SLOT(txt_colours_keys), SLOT(txt_colours_esc), SLOT(txt_colours_sample_heading),
     SLOT(txt_edit_title), SLOT(txt_edit_text), SLOT(txt_edit_is_submenu),
     SLOT(txt_edit_directory), SLOT(txt_edit_command), SLOT(txt_edit_wait),
     SLOT(txt_edit_has_submenus), SLOT(txt_verify_title), SLOT(txt_verify_submenu_gone),

@@ -57,6 +57,7 @@ extern const char* txt_directory_missing;  // drive letter, directory: cut to fi
 extern const char* txt_colours_title;
 extern const char* txt_colours_keys;
 extern const char* txt_colours_esc;
+extern const char* txt_colours_sample_heading;  // "HOVE": the preview's heading, spread
 extern const char* const* txt_colours_labels;  // 5 texts
 // ---- menu program: editing and settings ----
 extern const char* txt_edit_title;        // " REDIGERING AV UTHEVET VALG "

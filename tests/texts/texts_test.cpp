@@ -100,6 +100,8 @@ std::vector<TextCase> all_texts() {
     add("txt_colours_title", txt_colours_title, "", Width::at_most, 40);
     add("txt_colours_keys", txt_colours_keys, "", Width::at_most, 40);
     add("txt_colours_esc", txt_colours_esc, "", Width::at_most, 40);
+    // The preview shows the first four letters of the heading, spread.
+    add("txt_colours_sample_heading", txt_colours_sample_heading, "", Width::exactly, 4);
     for (int i = 0; i < 5; i++)
         add("txt_colours_labels[" + std::to_string(i) + "]", txt_colours_labels[i], "",
             Width::at_most, 38);
