@@ -4,7 +4,9 @@
 #include "rt/environment.h"
 
 // The Norwegian texts, the programs' own and their default; the English ones
-// follow, and at the end the txt_ names that point at the chosen set.
+// follow, and at the end the txt_ names that point at the chosen set. A new
+// text: its Norwegian and English definitions, a TEXT (or LIST) line, and a
+// SLOT in the table of the program that shows it.
 namespace norwegian {
 // ---- shared by both programs ----
 const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";

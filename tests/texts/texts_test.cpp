@@ -299,10 +299,14 @@ TEST(Texts, TableHasEveryText) {
     ASSERT_TRUE(in);
     std::set<std::string> declared, listed;
     static const std::regex decl_re(R"(^extern const char\* (?:const\* )?(txt_[a-z0-9_]+);)");
+    // A text declared as an array is one language only: it cannot follow the choice.
+    static const std::regex array_re(R"(^extern const char\*? ?(?:const )?(txt_[a-z0-9_]+)\[)");
     std::string line;
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_search(line, m, decl_re)) declared.insert(m[1]);
+        if (std::regex_search(line, m, array_re))
+            ADD_FAILURE() << m[1] << " is an array: declare it as a pointer with its English form";
     }
     for (const TextCase& c : all_texts()) listed.insert(c.name.substr(0, c.name.find('[')));
     EXPECT_GT(declared.size(), 50u);
