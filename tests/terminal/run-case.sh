@@ -568,7 +568,8 @@ second_vako)
     run_vako
     listing() { ls -l --time-style=full-iso "$tmp/data"; }
     listing > "$tmp/before"
-    printf "'%s' --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
+    # New windows get the tmux server's environment, not the pane's locale.
+    printf "'%s' --lang no --data '%s' 2> '%s'\necho \$? > '%s'\n" "$vako" "$tmp/data" "$tmp/err" \
         "$tmp/status2" > "$tmp/again.sh"
     tmux -L "$sock" new-window -d -t t -n second "sh '$tmp/again.sh'; sleep 30"
     wait_until "the second vako did not end" test -s "$tmp/status2"
