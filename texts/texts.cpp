@@ -249,7 +249,7 @@ const char txt_config_menu_program_missing[] = "Cannot find VAKOMAIN.EXE in this
 const char txt_config_launcher_too_short[] = "This VAKO.COM is not valid (too short)";
 const char txt_config_open_failed[] = "Could not open VAKO.COM";
 const char txt_config_write_failed[] = "Could not write to VAKO.COM";
-const char txt_config_directory_too_long[] = "The directory is too long (at most 40)";
+const char txt_config_directory_too_long[] = "Directory too long (at most 40 characters)";
 // ---- terminal front-end (Linux) ----
 const char txt_term_too_small[] =
     "The window is too small (%d x %d). The menu needs at least %d x %d characters: make "
