@@ -28,6 +28,15 @@ TEST_F(LanguageTest, LangInTheEnvironmentChoosesTheTexts) {
                   c.english ? "M A I N   M E N U" : "H O V E D M E N Y");
         EXPECT_EQ(row(1).substr(0, 10), c.english ? "Type VAKO " : "Skriv VAKO");
     }
+    // A menu's own data is never translated: the heading an English run gave
+    // the new main menu stays when the menu is shown in Norwegian.
+    std::filesystem::remove(path("VAKO0000.VKO"));
+    options.environment = {"LANG=EN"};
+    ASSERT_EQ(run("key AltX\n"), 0);
+    options.environment.clear();
+    ASSERT_EQ(run("snap menu\nkey AltX\n"), 0);
+    EXPECT_EQ(row(snap("menu"), 5).substr(32, 17), "M A I N   M E N U");
+    EXPECT_EQ(row(snap("menu"), 23).substr(1, 15), "F1 Informasjon ");
 }
 
 // vako's texts: F9 runs and names free, F10's label names a shell, the closing
