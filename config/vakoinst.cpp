@@ -59,6 +59,7 @@ static void print_summary() {
 }
 
 int vakoinst_main() {
+    texts_select_config(texts_language_of_environment());
     set_shift_tab_as_up(0);
     setup_screen();
     scr_printf(txt_config_banner, txt_version);
@@ -88,6 +89,7 @@ void vakoinst_reset() {
     config_program = ConfigProgramState{};
     screen_reset();
     rt_reset();
+    texts_select_config(TEXTS_NORWEGIAN);
 }
 
 }  // namespace vakoinst

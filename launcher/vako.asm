@@ -311,8 +311,24 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         xor     al, al
         mov     cl, 8
         rep     stosb
+        ; In English when LANG says so (the English texts are no longer).
+        push    di
+        call    english_wanted
+        pop     di
+        push    cs
+        pop     es
         mov     si, failure_texts
         mov     cx, failure_texts_end - failure_texts
+        jnc     .copy_failure_texts
+        push    di
+        mov     di, text_dos_error
+        mov     si, english_dos_error
+        mov     cx, english_dos_error_end - english_dos_error
+        rep     movsb
+        pop     di
+        mov     si, english_failure_texts
+        mov     cx, english_failure_texts_end - english_failure_texts
+.copy_failure_texts:
         rep     movsb
         ; EXEC parameters: a copy of our environment, the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
@@ -375,6 +391,49 @@ trim_environment:
 .done:
         ret
 
+; CF set when the environment's LANG names English: "EN" in any case, alone
+; or before a character that is not a letter (EN_US, en-GB), as the menu
+; program reads it. Leaves ES on the environment.
+english_wanted:
+        mov     es, [2Ch]
+        xor     di, di
+        mov     ax, es
+        test    ax, ax
+        jz      .no
+.next_variable:
+        cmp     byte [es:di], 0
+        je      .no
+        mov     si, lang_key
+        mov     cx, lang_key_end - lang_key
+        repe    cmpsb
+        je      .found
+        dec     di                      ; back on the byte that differed
+        xor     al, al
+        mov     cx, 0FFFFh
+        repne   scasb
+        jmp     .next_variable
+.found:
+        mov     ax, [es:di]
+        or      ax, 2020h
+        cmp     ax, 'en'
+        jne     .no
+        mov     al, [es:di + 2]
+        or      al, 20h
+        cmp     al, 'a'
+        jb      .yes
+        cmp     al, 'z'
+        jbe     .no
+.yes:
+        stc
+        ret
+.no:
+        clc
+        ret
+
+lang_key:
+        db      "LANG="
+lang_key_end:
+
 ; Copied to FAILURE_TEXTS, over the menu program's directory.
 failure_texts:
 text_missing    equ     FAILURE_TEXTS + $ - failure_texts
@@ -382,6 +441,25 @@ text_missing    equ     FAILURE_TEXTS + $ - failure_texts
 text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
         db      ": for lite minne", 13, 10, 0
 failure_texts_end:
+; The same in English, at the same offsets; and the DOS error's text, as long
+; as the Norwegian one it replaces.
+english_failure_texts:
+        db      " missing", 13, 10, 0
+english_no_memory:
+        db      ": out of memory", 13, 10, 0
+english_failure_texts_end:
+english_dos_error:
+        db      ": DOS code "
+english_dos_error_end:
+%if english_failure_texts_end - english_failure_texts > failure_texts_end - failure_texts
+%error "the English texts of a failed start must fit the Norwegian ones' room"
+%endif
+%if english_no_memory - english_failure_texts != text_no_memory - FAILURE_TEXTS
+%error "the English texts of a failed start must start where the Norwegian ones do"
+%endif
+%if english_dos_error_end - english_dos_error != dos_error_number - text_dos_error
+%error "the English DOS error text must be as long as the Norwegian one"
+%endif
 %if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
 %error "the texts of a failed start must end before the command interpreter's path"
 %endif

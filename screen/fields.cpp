@@ -134,10 +134,11 @@ int16_t edit_yes_no(int16_t* flag, int16_t first_attr, int16_t edit_attr) {
     int16_t key;
     for (;;) {
         key = translate(get_key());
-        if (key == 'J' || key == 'j') {
+        // The language's letters, either case.
+        if (key == txt_yes_key[0] || key == (txt_yes_key[0] | 0x20)) {
             *flag = 1;
             key = KEY_ENTER;
-        } else if (key == 'N' || key == 'n') {
+        } else if (key == txt_no_key[0] || key == (txt_no_key[0] | 0x20)) {
             *flag = 0;
             key = KEY_ENTER;
         }

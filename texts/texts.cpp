@@ -1,6 +1,13 @@
 // UTF-8 here; the build hands the compiler a code page 865 copy.
 #include "texts/texts.h"
 
+#include "rt/environment.h"
+
+// The Norwegian texts, the programs' own and their default; the English ones
+// follow, and at the end the txt_ names that point at the chosen set. A new
+// text: its Norwegian and English definitions, a TEXT (or LIST) line, and a
+// SLOT in the table of the program that shows it.
+namespace norwegian {
 // ---- shared by both programs ----
 const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";
 const char txt_error_title[] = " Feil ";
@@ -8,6 +15,8 @@ const char txt_error_format[] = "%s.  Trykk ESC";
 const char txt_version[] = "v1.7.1";
 const char txt_yes[] = "Ja ";
 const char txt_no[] = "Nei";
+const char txt_yes_key[] = "J";
+const char txt_no_key[] = "N";
 // ---- menu program: core ----
 const char txt_need_launcher[] = "Menyen må startes med VAKO.\r\n\n";
 const char txt_press_key_line[] = "  Trykk en tast for å returnere til menyen ";
@@ -23,6 +32,7 @@ const char txt_key_help_1[] =
 const char txt_key_help_2[] =
     "F2 Rediger valg  F4 Overskrift  F6 Div.oppsett                  Alt+X Avslutt";
 const char txt_running[] = "Utfører: \"%s\"\r\n";
+const char txt_memory_command[] = "mem /c | more";
 const char txt_launcher_failed[] = "Feil under forsøk på oppstart av COMMAND.COM";
 const char txt_menu_open_read[] = "Kunne ikke åpne menyfil for lesing";
 const char txt_menu_read[] = "Kunne ikke lese menyfil";
@@ -37,6 +47,7 @@ const char txt_directory_missing[] = "Finner ikke katalogen %c:%.*s";
 const char txt_colours_title[] = " VALG AV FARGER ";
 const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
 const char txt_colours_esc[] = "ESC - avbryt";
+const char txt_colours_sample_heading[] = "HOVE";
 const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst",
                                            "Overskrift", "Menyvalg"};
 // ---- menu program: editing and settings ----
@@ -122,3 +133,345 @@ const char txt_config_directory_too_long[] = "Katalogen er for lang (høyst 40 t
 const char txt_term_too_small[] =
     "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";
 const char txt_term_command_status[] = "Kommandoen endte med status %d";
+}  // namespace norwegian
+
+// The English texts: each fits the field, box or row of its Norwegian one.
+// What a file or a name holds stays as it is in both.
+namespace english {
+using norwegian::txt_version;
+using norwegian::txt_menu_header;  // the menu file's own header
+using norwegian::txt_memory_command;
+using norwegian::txt_mem_system;
+using norwegian::txt_mem_config_sys;
+using norwegian::txt_mem_dos_shell;
+using norwegian::txt_mem_unknown;
+using norwegian::txt_info_product;
+using norwegian::txt_config_summary_menu;
+using norwegian::txt_config_summary_menu_name;
+using norwegian::txt_config_summary_command;
+// ---- shared by both programs ----
+const char txt_no_memory[] = "Not enough memory.\r\n";
+const char txt_error_title[] = " Error ";
+const char txt_error_format[] = "%s.  Press ESC";
+const char txt_yes[] = "Yes";
+const char txt_no[] = "No ";
+const char txt_yes_key[] = "Y";
+const char txt_no_key[] = "N";
+// ---- menu program: core ----
+const char txt_need_launcher[] = "The menu must be started with VAKO.\r\n\n";
+const char txt_press_key_line[] = "  Press a key to return to the menu        ";
+const char txt_closing_quit[] =
+    "Type VAKO and press <Return> to\r\nstart the menu again if you wish.\r\n\n";
+const char txt_closing_shell[] =
+    "Type EXIT and press <Return> to\r\nget back to the menu. . .\r\n\n";
+const char txt_main_heading[] = "M A I N   M E N U";
+const char txt_title[] = "VAKOLINE %s  --  made by the VAKOLINE group 2000-03-04";
+const char txt_key_help_1[] =
+    "F1 Info          F3 Delete item F5 Colours      F9 Memory       F10 DOS shell";
+const char txt_key_help_2[] =
+    "F2 Edit item     F4 Heading     F6 Settings                     Alt+X Exit   ";
+const char txt_running[] = "Running: \"%s\"\r\n";
+const char txt_launcher_failed[] = "Error while trying to start COMMAND.COM";
+const char txt_menu_open_read[] = "Could not open the menu file for reading";
+const char txt_menu_read[] = "Could not read the menu file";
+const char txt_menu_open_write[] = "Could not open the menu file for writing";
+const char txt_menu_write[] = "Error while writing the menu file";
+const char txt_menu_damaged_kept[] = "Damaged menu file moved to %s";
+const char txt_changed_elsewhere[] = "Changed by another session. The edit was not saved";
+const char txt_menus_locked[] = "The menu is locked";
+const char txt_menu_bad_name[] = "Invalid menu file name";
+const char txt_no_free_submenu[] = "No free file names for a submenu";
+const char txt_directory_missing[] = "Cannot find the directory %c:%.*s";
+const char txt_colours_title[] = " COLOURS ";
+const char txt_colours_keys[] = "Arrows - move     Return - done";
+const char txt_colours_esc[] = "ESC - cancel";
+const char txt_colours_sample_heading[] = "MAIN";
+const char* const txt_colours_labels[5] = {"Background", "Frame", "Top and bottom lines",
+                                           "Heading", "Menu items"};
+// ---- menu program: editing and settings ----
+const char txt_edit_title[] = " EDIT THE HIGHLIGHTED ITEM ";
+const char txt_edit_text[] = "Text";
+const char txt_edit_is_submenu[] = "Is this a submenu?";
+const char txt_edit_directory[] = "Drive / directory   [";
+const char txt_edit_command[] = "Start command       [";
+const char txt_edit_wait[] = "Wait for a key?     [";
+const char txt_edit_has_submenus[] = "Contains submenu(s). Cannot be removed";
+const char txt_verify_title[] = " CONFIRM ";
+const char txt_verify_submenu_gone[] = "NOTE: The former submenu will be deleted!";
+const char txt_verify_continue[] = "Continue?     ";
+const char txt_delete_has_submenus[] = "Cannot be deleted. Contains submenu(s)";
+const char txt_delete_is_submenu[] = "NOTE: This is a submenu!";
+const char txt_delete_ask[] = "Delete this item?     ";
+const char txt_settings_title[] = " SETTINGS ";
+const char txt_settings_minutes[] = "Minutes before the screen is blanked (0=no blanking)";
+const char txt_settings_text[] = "Text while blanked";
+const char txt_blank_line_1[] = "-SCREEN SAVER-";
+const char txt_blank_line_2[] = "Press a key to";
+const char txt_blank_line_3[] = "return to the menu!";
+const char txt_cfg_open_failed[] = "Could not open the settings file for writing";
+const char txt_cfg_write_failed[] = "Error while writing the settings file";
+const char txt_cfg_damaged_kept[] = "Damaged settings file moved to %s";
+// ---- menu program: information screens ----
+const char txt_mem_needs_dos3[] = "The memory overview needs MS-DOS 3.00 or later";
+const char txt_mem_title[] = " MEMORY OVERVIEW ";
+const char txt_mem_free[] = "FREE MEMORY";
+const char txt_info_history[] = "[ Program menu for MS-DOS, released 1991-2000 ]";
+const char* const txt_info_credits[7] = {
+    "Made for PC users who want their",
+    "programs gathered in one place.",
+    "Up to 14 items in each menu, and submenus",
+    "in as many levels as you like.",
+    "The program may be used and copied freely.",
+    "Thanks to everyone who has tried it out",
+    "and sent in suggestions and bug reports.",
+};
+const char* const txt_info_keys[4] = {"ESC", "Arrows", "Return", "Letter"};
+const char* const txt_info_key_help[4] = {
+    "       - To the main menu",
+    "    - Move the bar",
+    "    - Run the highlighted item",
+    "    - Run an item at once",
+};
+// ---- configuration program ----
+const char txt_config_banner[] =
+    "VAKOINST %s  --  Made by the VAKOLINE group 2000-03-04\r\n\n";
+const char txt_config_aborted_by_user[] = "Configuration cancelled by the user.\r\n";
+const char txt_config_aborted_by_error[] = "Configuration cancelled because of an error.\r\n";
+const char txt_config_title[] = " CONFIGURATION OF VAKOLINE ";
+const char* const txt_config_help[8] = {
+    "This program makes it possible to choose another drive and",
+    "directory  for  the vako program than the standard one. It",
+    "is also possible to give where the vako program is to look",
+    "for  the  file  COMMAND.COM,  which is used to start other",
+    "programs.                                                 ",
+    "It  is  important that all that is typed in here is right,",
+    "for  VAKO.COM  and the menu can only report when the files",
+    "are not where they are expected.                          ",
+};
+const char txt_config_esc_hint[] = "Press ESC to cancel (changes are left out)";
+const char txt_config_label_drive[] = "Drive of the vako program:";
+const char txt_config_label_directory[] = "Directory of the vako program:";
+const char txt_config_label_command[] = "Drive, directory and name of COMMAND.COM:";
+const char txt_config_launcher_missing[] = "Cannot find VAKO.COM in this directory";
+const char txt_config_launcher_read_only[] = "VAKO.COM is write-protected";
+const char txt_config_menu_program_missing[] = "Cannot find VAKOMAIN.EXE in this directory";
+const char txt_config_launcher_too_short[] = "This VAKO.COM is not valid (too short)";
+const char txt_config_open_failed[] = "Could not open VAKO.COM";
+const char txt_config_write_failed[] = "Could not write to VAKO.COM";
+const char txt_config_directory_too_long[] = "Directory too long (at most 40 characters)";
+// ---- terminal front-end (Linux) ----
+const char txt_term_too_small[] =
+    "The window is too small (%d x %d). The menu needs at least %d x %d characters: make "
+    "the window larger.";
+const char txt_term_command_status[] = "The command ended with status %d";
+}  // namespace english
+
+// The forms vako shows on Linux, where the launcher is vako, F9 runs free
+// and F10 opens the user's shell.
+namespace norwegian_linux {
+const char txt_closing_quit[] =
+    "Skriv vako og trykk <Return> for å\r\nstarte menyen igjen hvis det er ønskelig.\r\n\n";
+const char txt_key_help_1[] =
+    "F1 Informasjon   F3 Slett valg  F5 Fargevalg    F9 Minnebruk    F10 Skall    ";
+const char txt_memory_command[] = "free -h";
+}  // namespace norwegian_linux
+namespace english_linux {
+const char txt_closing_quit[] =
+    "Type vako and press <Return> to\r\nstart the menu again if you wish.\r\n\n";
+const char txt_key_help_1[] =
+    "F1 Info          F3 Delete item F5 Colours      F9 Memory       F10 Shell    ";
+using norwegian_linux::txt_memory_command;
+}  // namespace english_linux
+
+// ---- the txt_ names, Norwegian until a program chooses ----
+#define TEXT(name) const char* name = norwegian::name;
+#define LIST(name) const char* const* name = norwegian::name;
+LIST(txt_colours_labels)
+LIST(txt_info_credits)
+LIST(txt_info_keys)
+LIST(txt_info_key_help)
+LIST(txt_config_help)
+TEXT(txt_no_memory)
+TEXT(txt_error_title)
+TEXT(txt_error_format)
+TEXT(txt_version)
+TEXT(txt_yes)
+TEXT(txt_no)
+TEXT(txt_yes_key)
+TEXT(txt_no_key)
+TEXT(txt_need_launcher)
+TEXT(txt_press_key_line)
+TEXT(txt_closing_quit)
+TEXT(txt_closing_shell)
+TEXT(txt_menu_header)
+TEXT(txt_main_heading)
+TEXT(txt_title)
+TEXT(txt_key_help_1)
+TEXT(txt_key_help_2)
+TEXT(txt_running)
+TEXT(txt_memory_command)
+TEXT(txt_launcher_failed)
+TEXT(txt_menu_open_read)
+TEXT(txt_menu_read)
+TEXT(txt_menu_open_write)
+TEXT(txt_menu_write)
+TEXT(txt_menu_damaged_kept)
+TEXT(txt_changed_elsewhere)
+TEXT(txt_menus_locked)
+TEXT(txt_menu_bad_name)
+TEXT(txt_no_free_submenu)
+TEXT(txt_directory_missing)
+TEXT(txt_colours_title)
+TEXT(txt_colours_keys)
+TEXT(txt_colours_esc)
+TEXT(txt_colours_sample_heading)
+TEXT(txt_edit_title)
+TEXT(txt_edit_text)
+TEXT(txt_edit_is_submenu)
+TEXT(txt_edit_directory)
+TEXT(txt_edit_command)
+TEXT(txt_edit_wait)
+TEXT(txt_edit_has_submenus)
+TEXT(txt_verify_title)
+TEXT(txt_verify_submenu_gone)
+TEXT(txt_verify_continue)
+TEXT(txt_delete_has_submenus)
+TEXT(txt_delete_is_submenu)
+TEXT(txt_delete_ask)
+TEXT(txt_settings_title)
+TEXT(txt_settings_minutes)
+TEXT(txt_settings_text)
+TEXT(txt_blank_line_1)
+TEXT(txt_blank_line_2)
+TEXT(txt_blank_line_3)
+TEXT(txt_cfg_open_failed)
+TEXT(txt_cfg_write_failed)
+TEXT(txt_cfg_damaged_kept)
+TEXT(txt_mem_needs_dos3)
+TEXT(txt_mem_title)
+TEXT(txt_mem_system)
+TEXT(txt_mem_config_sys)
+TEXT(txt_mem_dos_shell)
+TEXT(txt_mem_unknown)
+TEXT(txt_mem_free)
+TEXT(txt_info_product)
+TEXT(txt_info_history)
+TEXT(txt_config_banner)
+TEXT(txt_config_aborted_by_user)
+TEXT(txt_config_aborted_by_error)
+TEXT(txt_config_summary_menu)
+TEXT(txt_config_summary_menu_name)
+TEXT(txt_config_summary_command)
+TEXT(txt_config_title)
+TEXT(txt_config_esc_hint)
+TEXT(txt_config_label_drive)
+TEXT(txt_config_label_directory)
+TEXT(txt_config_label_command)
+TEXT(txt_config_launcher_missing)
+TEXT(txt_config_launcher_read_only)
+TEXT(txt_config_menu_program_missing)
+TEXT(txt_config_launcher_too_short)
+TEXT(txt_config_open_failed)
+TEXT(txt_config_write_failed)
+TEXT(txt_config_directory_too_long)
+TEXT(txt_term_too_small)
+TEXT(txt_term_command_status)
+#undef TEXT
+#undef LIST
+
+bool texts_linux_forms = false;
+
+namespace {
+
+// One txt_ name and what it points at in each language.
+struct TextSlot {
+    const char** name;
+    const char* text[2];
+};
+struct ListSlot {
+    const char* const** name;
+    const char* const* text[2];
+};
+#define SLOT(name) {&name, {norwegian::name, english::name}}
+
+const TextSlot shared_slots[] = {
+    SLOT(txt_no_memory), SLOT(txt_error_title), SLOT(txt_error_format), SLOT(txt_version),
+    SLOT(txt_yes), SLOT(txt_no), SLOT(txt_yes_key), SLOT(txt_no_key),
+};
+const TextSlot menu_slots[] = {
+    SLOT(txt_need_launcher), SLOT(txt_press_key_line), SLOT(txt_closing_quit),
+    SLOT(txt_closing_shell), SLOT(txt_menu_header), SLOT(txt_main_heading), SLOT(txt_title),
+    SLOT(txt_key_help_1), SLOT(txt_key_help_2), SLOT(txt_running), SLOT(txt_memory_command),
+    SLOT(txt_launcher_failed), SLOT(txt_menu_open_read), SLOT(txt_menu_read),
+    SLOT(txt_menu_open_write), SLOT(txt_menu_write), SLOT(txt_menu_damaged_kept),
+    SLOT(txt_changed_elsewhere), SLOT(txt_menus_locked), SLOT(txt_menu_bad_name),
+    SLOT(txt_no_free_submenu), SLOT(txt_directory_missing), SLOT(txt_colours_title),
+    SLOT(txt_colours_keys), SLOT(txt_colours_esc), SLOT(txt_colours_sample_heading),
+    SLOT(txt_edit_title), SLOT(txt_edit_text), SLOT(txt_edit_is_submenu),
+    SLOT(txt_edit_directory), SLOT(txt_edit_command), SLOT(txt_edit_wait),
+    SLOT(txt_edit_has_submenus), SLOT(txt_verify_title), SLOT(txt_verify_submenu_gone),
+    SLOT(txt_verify_continue), SLOT(txt_delete_has_submenus), SLOT(txt_delete_is_submenu),
+    SLOT(txt_delete_ask), SLOT(txt_settings_title), SLOT(txt_settings_minutes),
+    SLOT(txt_settings_text), SLOT(txt_blank_line_1), SLOT(txt_blank_line_2),
+    SLOT(txt_blank_line_3), SLOT(txt_cfg_open_failed), SLOT(txt_cfg_write_failed),
+    SLOT(txt_cfg_damaged_kept),
+    SLOT(txt_mem_needs_dos3), SLOT(txt_mem_title), SLOT(txt_mem_system),
+    SLOT(txt_mem_config_sys), SLOT(txt_mem_dos_shell), SLOT(txt_mem_unknown),
+    SLOT(txt_mem_free), SLOT(txt_info_product), SLOT(txt_info_history),
+};
+const ListSlot menu_lists[] = {
+    SLOT(txt_colours_labels), SLOT(txt_info_credits), SLOT(txt_info_keys),
+    SLOT(txt_info_key_help),
+};
+const TextSlot config_slots[] = {
+    SLOT(txt_config_banner), SLOT(txt_config_aborted_by_user),
+    SLOT(txt_config_aborted_by_error), SLOT(txt_config_summary_menu),
+    SLOT(txt_config_summary_menu_name), SLOT(txt_config_summary_command),
+    SLOT(txt_config_title), SLOT(txt_config_esc_hint), SLOT(txt_config_label_drive),
+    SLOT(txt_config_label_directory), SLOT(txt_config_label_command),
+    SLOT(txt_config_launcher_missing), SLOT(txt_config_launcher_read_only),
+    SLOT(txt_config_menu_program_missing), SLOT(txt_config_launcher_too_short),
+    SLOT(txt_config_open_failed), SLOT(txt_config_write_failed),
+    SLOT(txt_config_directory_too_long),
+};
+const ListSlot config_lists[] = {SLOT(txt_config_help)};
+const TextSlot terminal_slots[] = {SLOT(txt_term_too_small), SLOT(txt_term_command_status)};
+#undef SLOT
+#define SLOT(name) {&name, {norwegian_linux::name, english_linux::name}}
+const TextSlot menu_linux_slots[] = {
+    SLOT(txt_closing_quit), SLOT(txt_key_help_1), SLOT(txt_memory_command),
+};
+#undef SLOT
+
+template <typename Slot, uint16_t N>
+void point(const Slot (&slots)[N], uint8_t language) {
+    for (uint16_t i = 0; i < N; i++) *slots[i].name = slots[i].text[language];
+}
+
+}  // namespace
+
+void texts_select_menu(uint8_t language) {
+    point(shared_slots, language);
+    point(menu_slots, language);
+    point(menu_lists, language);
+    point(terminal_slots, language);
+    if (texts_linux_forms) point(menu_linux_slots, language);
+}
+
+void texts_select_config(uint8_t language) {
+    point(shared_slots, language);
+    point(config_slots, language);
+    point(config_lists, language);
+    point(terminal_slots, language);
+}
+
+uint8_t texts_language_of(const char* lang) {
+    if (!lang || (lang[0] | 0x20) != 'e' || (lang[1] | 0x20) != 'n') return TEXTS_NORWEGIAN;
+    char next = (char)(lang[2] | 0x20);
+    return next >= 'a' && next <= 'z' ? TEXTS_NORWEGIAN : TEXTS_ENGLISH;
+}
+
+uint8_t texts_language_of_environment() {
+    char lang[8];
+    return texts_language_of(rt_getenv("LANG", lang, sizeof lang) ? lang : nullptr);
+}

@@ -4,7 +4,6 @@
 // the terminal given back, before it starts the menu again.
 #include <limits.h>
 #include <stdlib.h>
-#include <strings.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +11,7 @@
 #include <cstring>
 #include <vector>
 
+#include "host/common/language.h"
 #include "host/common/launcher_block.h"
 #include "host/common/version.h"
 #include "host/terminal/child_process.h"
@@ -24,17 +24,9 @@
 #include "host/vako/work_folder.h"
 #include "menu/core/vakomain.h"
 #include "pc/sim/sim.h"
+#include "texts/texts.h"
 
 namespace {
-
-// What the menu program runs itself (F9 under DOS 4 or later). Linux has no
-// mem: a short memory report of the host stands in for it.
-std::string host_command_for(const std::string& text) {
-    size_t a = text.find_first_not_of(' '), b = text.find_last_not_of(' ');
-    std::string trimmed = a == std::string::npos ? std::string() : text.substr(a, b - a + 1);
-    if (strcasecmp(trimmed.c_str(), "mem /c | more") == 0) return "free -h";
-    return dos_text_to_utf8(text);
-}
 
 // Where the session runs things: the folder it was started in, and home.
 struct Places {
@@ -141,6 +133,10 @@ int main(int argc, char** argv) {
     SimOptions sim;
     sim.dir = options.data_dir;
     sim.menus_locked = locked;
+    give_language(&sim, options.language);
+    // What the menu runs itself (F9) and names (F10, the closing line) in
+    // their Linux forms: free -h for mem, the user's shell, vako.
+    texts_linux_forms = true;
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
@@ -161,7 +157,7 @@ int main(int argc, char** argv) {
         front.hand_back();
         int status = 0;
         std::string why;
-        bool started = run_child({"/bin/sh", "-c", host_command_for(text)}, places.start, {},
+        bool started = run_child({"/bin/sh", "-c", dos_text_to_utf8(text)}, places.start, {},
                                  &status, &why);
         front.take_back();
         return started ? status : -1;

@@ -5,6 +5,8 @@
 #include <string.h>
 #include <sys/stat.h>
 
+#include "host/common/language.h"
+
 const char vako_usage[] =
     "Usage: vako [options]\n"
     "The VAKOLINE program menu in this terminal (at least 80 x 25).\n"
@@ -19,6 +21,10 @@ const char vako_usage[] =
     "  --system FILE  the system-wide settings (default " VAKO_SYSTEM_SETTINGS ")\n"
     "  -c COMMAND     run COMMAND through /bin/sh -c and exit with its status\n"
     "                 (vako as a login shell; refused when the settings lock it)\n"
+    "  --lang no|en   the screen texts in Norwegian or English (default: by the\n"
+    "                 locale, the first set of LANGUAGE, LC_ALL, LC_MESSAGES,\n"
+    "                 LANG: Norwegian for nb, nn, no, C, POSIX or none, else\n"
+    "                 English)\n"
     "  --help         this text\n"
     "  --version      the name and version\n"
     "\n"
@@ -58,6 +64,7 @@ bool make_folder(const std::string& path, std::string* error) {
 
 bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string* error) {
     options->login = argc > 0 && argv[0] && argv[0][0] == '-';
+    options->language = language_of_this_locale();
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
         if (arg == "-c") {
@@ -91,7 +98,7 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         size_t eq = arg.find('=');
         bool inline_value = arg.compare(0, 2, "--") == 0 && eq != std::string::npos;
         std::string name = inline_value ? arg.substr(0, eq) : arg;
-        if (name != "--data" && name != "--drive" && name != "--system") {
+        if (name != "--data" && name != "--drive" && name != "--system" && name != "--lang") {
             *error = "unknown option " + arg;
             return false;
         }
@@ -103,7 +110,12 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
             *error = name + " wants a value";
             return false;
         }
-        if (name == "--data") {
+        if (name == "--lang") {
+            if (!parse_lang_option(value, &options->language)) {
+                *error = "--lang wants no or en";
+                return false;
+            }
+        } else if (name == "--data") {
             if (value.empty()) {
                 *error = "--data wants a folder";
                 return false;

@@ -1,5 +1,6 @@
 // vako's command line.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include <vector>
@@ -19,6 +20,7 @@ struct VakoOptions {
     bool has_command = false;
     std::vector<std::string> command;
     std::string system_settings = VAKO_SYSTEM_SETTINGS;
+    uint8_t language = 0;   // the texts' language: --lang, else the locale's
 };
 
 extern const char vako_usage[];

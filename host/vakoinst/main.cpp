@@ -7,21 +7,26 @@
 #include <cstring>
 
 #include "config/vakoinst.h"
+#include "host/common/language.h"
 #include "host/common/version.h"
 #include "host/terminal/front_end.h"
 #include "host/terminal/session.h"
 #include "pc/sim/sim.h"
+#include "texts/texts.h"
 
 namespace {
 
 const char usage[] =
-    "Usage: vakoinst\n"
+    "Usage: vakoinst [--lang no|en]\n"
     "The VAKOLINE configuration program in this terminal (at least 80 x 25):\n"
     "writes into the VAKO.COM of the current directory where VAKOMAIN.EXE and\n"
     "COMMAND.COM lie. The current directory must hold VAKO.COM and VAKOMAIN.EXE.\n"
     "\n"
-    "  --help      this text\n"
-    "  --version   the name and version\n"
+    "  --lang no|en  the screen texts in Norwegian or English (default: by the\n"
+    "                locale, the first set of LANGUAGE, LC_ALL, LC_MESSAGES, LANG:\n"
+    "                Norwegian for nb, nn, no, C, POSIX or none, else English)\n"
+    "  --help        this text\n"
+    "  --version     the name and version\n"
     "\n"
     "Exit status: 0 when the program ran (also after Esc), 1 after an error it\n"
     "reported (VAKO.COM is then unchanged) or when standard input or output is\n"
@@ -30,6 +35,7 @@ const char usage[] =
 }  // namespace
 
 int main(int argc, char** argv) {
+    uint8_t language = language_of_this_locale();
     for (int i = 1; i < argc; ++i) {
         if (!strcmp(argv[i], "--help") || !strcmp(argv[i], "-h")) {
             std::fputs(usage, stdout);
@@ -38,6 +44,13 @@ int main(int argc, char** argv) {
         if (!strcmp(argv[i], "--version")) {
             std::puts("vakoinst " VAKO_VERSION);
             return 0;
+        }
+        std::string arg = argv[i];
+        if (arg.rfind("--lang=", 0) == 0 || (arg == "--lang" && i + 1 < argc)) {
+            std::string value = arg == "--lang" ? argv[++i] : arg.substr(7);
+            if (parse_lang_option(value, &language)) continue;
+            std::fprintf(stderr, "vakoinst: --lang wants no or en (see vakoinst --help)\n");
+            return 2;
         }
         std::fprintf(stderr, "vakoinst: unknown option %s (see vakoinst --help)\n", argv[i]);
         return 2;
@@ -57,6 +70,8 @@ int main(int argc, char** argv) {
     SimOptions sim;
     sim.dir = cwd;
     sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
+    give_language(&sim, language);
+    texts_linux_forms = true;
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "host/common/language.h"
+
 const char runner_usage[] =
     "usage: vakosim PROGRAM [options]\n"
     "Runs PROGRAM (vakomain or vakoinst) on the simulated PC from a key script.\n"
@@ -20,6 +22,11 @@ const char runner_usage[] =
     "  --dos X.YY          DOS version (default 5.00)\n"
     "  --time \"YYYY-MM-DD HH:MM:SS\"   the virtual clock at start\n"
     "  --commands FILE     commands for the command interpreter are appended here\n"
+    "  --lang no|en        the screen texts' language (default: the locale's, by\n"
+    "                      LANGUAGE, LC_ALL, LC_MESSAGES, LANG: Norwegian for nb, nn,\n"
+    "                      no, C, POSIX or none, English for any other); the program\n"
+    "                      finds it as on DOS, LANG=EN in its environment for English\n"
+    "  --linux-forms       the texts that name DOS things as vako shows them on Linux\n"
     "\n"
     "Exit status: the program's exit code; 124 when the key script ran out while the\n"
     "program waited for a key; 2 for a command line that cannot be run.\n";
@@ -45,6 +52,7 @@ static bool parse_dos_version(const std::string& text, int* major, int* minor) {
 
 bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::string* error) {
     std::string dir = ".";
+    options->language = language_of_this_locale();
     for (int i = 1; i < argc; i++) {
         std::string arg = argv[i];
         if (arg == "--help" || arg == "-h") {
@@ -53,6 +61,10 @@ bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::st
         }
         if (arg == "--no-block") {
             options->no_block = true;
+            continue;
+        }
+        if (arg == "--linux-forms") {
+            options->linux_forms = true;
             continue;
         }
         if (arg.rfind("--", 0) != 0) {
@@ -81,6 +93,7 @@ bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::st
         else if (arg == "--rows") ok = parse_number(value, &sim.rows);
         else if (arg == "--adapter") ok = sim_parse_adapter(value, &sim.adapter);
         else if (arg == "--dos") ok = parse_dos_version(value, &sim.dos_major, &sim.dos_minor);
+        else if (arg == "--lang") ok = parse_lang_option(value, &options->language);
         else {
             *error = "unknown option " + arg;
             return false;
@@ -105,5 +118,6 @@ bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::st
     }
     options->sim.dir = std::filesystem::absolute(dir).string();
     if (options->program == "vakoinst") options->sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
+    give_language(&options->sim, options->language);
     return sim_check_options(options->sim, error);
 }

@@ -12,6 +12,8 @@ struct RunnerOptions {
     bool no_block = false;
     std::string block_out_file;
     bool help = false;
+    uint8_t language = 0;       // the texts' language: --lang, else the locale's
+    bool linux_forms = false;   // --linux-forms: the texts as vako shows them
 };
 
 // false and a message for a command line that cannot be run.

@@ -34,7 +34,7 @@ void memory_report() {
     if (dos_major() < 4)
         memory_overview();
     else
-        run_here("mem /c | more");
+        run_here(txt_memory_command);
 }
 
 void run_here(const char* command_text) {

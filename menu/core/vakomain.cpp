@@ -21,9 +21,11 @@ void vakomain_reset() {
     menu_program = MenuProgramState{};
     screen_reset();
     rt_reset();
+    texts_select_menu(TEXTS_NORWEGIAN);
 }
 
 int vakomain_main() {
+    texts_select_menu(texts_language_of_environment());
     if (rt_free_memory() < 15000) {
         scr_printf("%s", txt_no_memory);
         return 255;

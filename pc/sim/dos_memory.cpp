@@ -104,7 +104,7 @@ void name_block(SimPc& pc, uint16_t segment, const std::string& path) {
     for (size_t i = 0; i < 8; i++) pc.mem[at + i] = i < name.size() ? (uint8_t)name[i] : 0;
 }
 
-std::string environment_of(const std::string& path) {
+std::string environment_of(const SimPc& pc, const std::string& path) {
     std::string env;
     env += "COMSPEC=C:\\COMMAND.COM";
     env += '\0';
@@ -112,6 +112,10 @@ std::string environment_of(const std::string& path) {
     env += '\0';
     env += "PROMPT=$P$G";
     env += '\0';
+    for (const std::string& variable : pc.options.environment) {
+        env += variable;
+        env += '\0';
+    }
     env += '\0';
     env += '\1';  // one string follows: the program's path
     env += '\0';
@@ -159,7 +163,7 @@ uint16_t must_allocate(SimPc& pc, uint16_t paragraphs, uint16_t owner) {
 uint16_t load(SimPc& pc, const std::string& path, uint16_t paragraphs, uint16_t parent,
               uint16_t gap, bool env_behind = false) {
     if (paragraphs < 0x10) sim_fault("a program block needs at least 16 paragraphs for its PSP");
-    std::string env = environment_of(path);
+    std::string env = environment_of(pc, path);
     uint16_t env_paragraphs = (uint16_t)((env.size() + 15) / 16);
     uint16_t psp = env_behind ? must_allocate(pc, paragraphs, 0xFFFF) : 0;
     uint16_t env_seg = must_allocate(pc, env_paragraphs, 0xFFFF);

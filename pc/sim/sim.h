@@ -35,6 +35,9 @@ struct SimOptions {
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
     MouseDriver mouse = MouseDriver::drawn;
     bool menus_locked = false;    // pc_menus_locked: the host's locked mode
+    // Variables of every environment beside COMSPEC, PATH and PROMPT, such as
+    // "LANG=EN", as SET would have put them there.
+    std::vector<std::string> environment;
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,

@@ -63,7 +63,8 @@ TEST(InfoTexts, FitTheBox) {
     EXPECT_LE(std::strlen(txt_info_history), 60u);
     EXPECT_EQ(txt_info_history[0], '[');
     EXPECT_EQ(txt_info_history[std::strlen(txt_info_history) - 1], ']');
-    for (const char* line : txt_info_credits) EXPECT_LE(std::strlen(line), 60u) << line;
+    for (int i = 0; i < 7; i++)
+        EXPECT_LE(std::strlen(txt_info_credits[i]), 60u) << txt_info_credits[i];
 }
 
 }  // namespace

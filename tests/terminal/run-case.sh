@@ -29,7 +29,7 @@ fail() {
 # a user would, so that the terminal's own state before and after can be seen.
 start() {
     tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
-        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
+        "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=${term_lang:-C.UTF-8} SHELL=${1:-/bin/sh} PS1='\$ ' /bin/sh"
     mkdir -p "$tmp/home"
     wait_for '$'
 }
@@ -78,7 +78,7 @@ wait_until() {
 run_vako() {
     type_text "${vako_env:-} '$vako' --data '$tmp/data' $*; echo \"status=\$?\" > '$tmp/${status_file:-status}'"
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for "${menu_shown:-F10 Skall}"
 }
 
 wait_status() {
@@ -142,7 +142,7 @@ bar_on() { [ "$(row_colour "$1")" = "$bar" ]; }
 check_item_b_not_run() {
     sleep 0.3
     [ ! -e "$tmp/ran" ] || fail "$1 ran item B"
-    pane | grep -qF 'F10 DOS-skall' || fail "$1 left the menu"
+    pane | grep -qF 'F10 Skall' || fail "$1 left the menu"
 }
 
 case $case_name in
@@ -150,7 +150,7 @@ main_menu)
     # The menu as vakosim draws it after the same keys: text and colours.
     mkdir -p "$tmp/simdata" "$tmp/screens"
     printf 'key Down Down Right\nsnap menu\n' > "$tmp/keys"
-    "$vakosim" vakomain --dir "$tmp/simdata" --keys "$tmp/keys" --screens "$tmp/screens" >/dev/null || true
+    "$vakosim" vakomain --lang no --linux-forms --dir "$tmp/simdata" --keys "$tmp/keys" --screens "$tmp/screens" >/dev/null || true
     [ -s "$tmp/screens/menu.txt" ] || fail "vakosim wrote no screen"
     start
     run_vako
@@ -163,6 +163,56 @@ main_menu)
     pane_colours | mask_clock_grid > "$tmp/got.grid"
     perl "$here/grid.pl" bin "$tmp/screens/menu.bin" | mask_clock_grid > "$tmp/want.grid"
     diff "$tmp/want.grid" "$tmp/got.grid" >&2 || fail "colours differ from vakosim's"
+    ;;
+
+english)
+    # An English locale: the menu as vakosim draws it in English with the
+    # Linux forms, the item editor's labels and its Y, F1 and F6 in English,
+    # F9 naming free, the closing line naming vako.
+    mkdir -p "$tmp/simdata" "$tmp/screens"
+    printf 'snap menu\n' > "$tmp/keys"
+    "$vakosim" vakomain --lang en --linux-forms --dir "$tmp/simdata" --keys "$tmp/keys" \
+        --screens "$tmp/screens" >/dev/null || true
+    [ -s "$tmp/screens/menu.txt" ] || fail "vakosim wrote no screen"
+    term_lang=en_US.UTF-8 menu_shown='F10 Shell' start
+    term_lang=en_US.UTF-8 menu_shown='F10 Shell' run_vako
+    sleep 0.3
+    pane | sed 's/ *$//' | mask_clock > "$tmp/got.txt"
+    sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.txt"
+    diff "$tmp/want.txt" "$tmp/got.txt" >&2 || fail "text differs from vakosim's"
+    pane | grep -qF 'M A I N   M E N U' || fail "no English heading"
+    send F2
+    wait_for 'Start command'
+    type_text 'Mark'
+    send Enter J N Enter
+    type_text 'true'
+    send Enter
+    wait_for 'Wait for a key?'
+    send Y
+    wait_gone 'Start command'
+    menu_item_row 8 | grep -qF 'A -  Mark' || fail "item A was not made"
+    send F2
+    wait_for 'Wait for a key?     [Yes]'
+    pane | grep -qF 'Is this a submenu?       [No ]' || fail "J made a submenu"
+    send Escape
+    wait_gone 'Start command'
+    send F1
+    wait_for 'Program menu for MS-DOS'
+    send Escape
+    wait_gone 'Program menu for MS-DOS'
+    send F6
+    wait_for 'Minutes before the screen is blanked'
+    send Escape
+    wait_gone 'Minutes before the screen is blanked'
+    send F9
+    wait_for 'Running: "free -h"'
+    wait_for 'Press a key to return to the menu'
+    send x
+    wait_for 'F10 Shell'
+    send M-x
+    [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
+    wait_for 'start the menu again if you wish.'
+    pane | grep -qF 'Type vako and press <Return> to' || fail "no closing message"
     ;;
 
 item_runs)
@@ -187,7 +237,7 @@ item_runs)
     pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
     [ "$(cat "$tmp/Work_Dir/where.txt" 2>/dev/null)" = "$tmp/Work_Dir" ] || fail "ran in the wrong folder"
     send x
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     # Item C (third row of items) carries the bar: its cells have the bar's colour.
     pane_colours > "$tmp/grid"
     bar=$(sed -n 12p "$tmp/grid" | cut -d' ' -f8)
@@ -248,7 +298,7 @@ root_folder)
     send Enter Enter
     wait_gone 'Startkommando'
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     i=0
     while [ ! -s "$tmp/where.txt" ] && [ $i -lt 100 ]; do i=$((i + 1)); sleep 0.05; done
     [ "$(cat "$tmp/where.txt" 2>/dev/null)" = / ] || fail "ran in $(cat "$tmp/where.txt" 2>/dev/null), not in /"
@@ -271,7 +321,7 @@ shell_exit)
         wait_for 'in the shell: /'
         type_text 'EXIT'
         send Enter
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         send M-x
         [ "$(wait_status)" = "status=0" ] || fail "$shell: bad exit"
         tmux -L "$sock" kill-server
@@ -287,7 +337,7 @@ quit)
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "exit status $(cat "$tmp/status")"
     wait_for "$(printf 'starte menyen igjen hvis det er \303\270nskelig.')"
-    pane | grep -qF "$(printf 'Skriv VAKO og trykk <Return> for \303\245')" || fail "no closing message"
+    pane | grep -qF "$(printf 'Skriv vako og trykk <Return> for \303\245')" || fail "no closing message"
     [ "$(pane_var alternate_on)" = 0 ] || fail "still on the alternate screen"
     ;;
 
@@ -322,7 +372,7 @@ resize)
     [ "$(pane | perl -CSD -ne 'print if length > 41' | wc -l)" -eq 0 ] || fail "the note is wider than the terminal"
     send Down  # not seen, so not acted on
     tmux -L "$sock" resize-window -t t -x 100 -y 30
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     # 30 rows, 100 columns: 2 rows above the picture, 10 columns left of it.
     [ "$(char_at 27 11)" = "$(printf '\342\225\232')" ] || fail "the menu is not centred"
     [ "$(char_at 3 11)" = "$(printf '\342\225\224')" ] || fail "the menu's top is not on row 3"
@@ -357,7 +407,7 @@ terminals)
     printf 'snap menu\n' > "$tmp/keys"
     for adapter in vga mono; do
         rm -rf "$tmp/simdata"/*
-        "$vakosim" vakomain --adapter $adapter --dir "$tmp/simdata" --keys "$tmp/keys" \
+        "$vakosim" vakomain --lang no --linux-forms --adapter $adapter --dir "$tmp/simdata" --keys "$tmp/keys" \
             --screens "$tmp/screens" >/dev/null || true
         sed 's/ *$//' "$tmp/screens/menu.txt" | mask_clock > "$tmp/want.$adapter.utf8"
         perl -CSD -Mutf8 -pe 'tr/═─║│╔┌╗┐╚└╝┘╠╟├╣╢┤╤┬╦╧┴╩╪┼╬/qqxxllkkmmjjtttuuuwwwvvvnnn/' \
@@ -375,7 +425,7 @@ terminals)
         rm -f "$tmp/status"
         type_text "env TERM=$term LC_ALL=$locale $extra '$vako' --data '$tmp/data'; echo \"status=\$?\" > '$tmp/status'"
         send Enter
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         sleep 0.2
         pane | sed 's/ *$//' | mask_clock > "$tmp/got"
         diff "$tmp/want.$adapter.$glyphs" "$tmp/got" >&2 || fail "$row: the screen differs"
@@ -519,7 +569,7 @@ ctrl_keys)
     wait_for 'Kommandoen endte med status 130'
     pane | grep -qF 'long-command-runs' || fail "the output is not kept with the prompt"
     send x
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     # Item D: Ctrl+Z in the middle; the command goes on to its end.
     send Down F2
     wait_for 'Startkommando'
@@ -532,7 +582,7 @@ ctrl_keys)
     sleep 0.3
     send C-z
     wait_until "a command stopped by Ctrl+Z never finished" test -e "$tmp/z"
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "bad exit"
     ;;
@@ -574,7 +624,7 @@ failed_command)
             wait_until "item C did not run" test -e "$tmp/ok"
             ;;
         esac
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         pane | grep -qF 'Trykk en tast' && fail "a prompt after a command that did not fail"
     done
     ;;
@@ -594,13 +644,13 @@ no_alternate)
         pane | grep -qE "$(printf '\342\225\221')|F10 DOS" && fail "$term: the menu is still on the screen under the shell"
         type_text 'exit'
         send Enter
-        wait_for 'F10 DOS-skall'
-        [ "$(pane | grep -c 'F10 DOS-skall')" = 1 ] || fail "$term: the menu is not drawn whole"
+        wait_for 'F10 Skall'
+        [ "$(pane | grep -c 'F10 Skall')" = 1 ] || fail "$term: the menu is not drawn whole"
         pane | sed -n 25p | grep -qF "$(printf '\342\225\232\342\225\220')" || fail "$term: the menu's bottom line is missing"
         send M-x
         [ "$(wait_status)" = "status=0" ] || fail "$term: bad exit"
-        pane | head -1 | grep -qF 'Skriv VAKO' || fail "$term: the closing text is not at the top"
-        pane | grep -qF 'DOS-skall' && fail "$term: the closing text is over the menu"
+        pane | head -1 | grep -qF 'Skriv vako' || fail "$term: the closing text is not at the top"
+        pane | grep -qF 'F10 Skall' && fail "$term: the closing text is over the menu"
         tmux -L "$sock" kill-server
     done
     ;;
@@ -663,7 +713,7 @@ after_command)
     [ "$(pane | grep -c 'Trykk en tast')" = 1 ] || fail "the prompt stands twice"
     pane | tail -1 | grep -qF 'Trykk en tast' || fail "the prompt is not on the last row"
     send x
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     sleep 0.3
     pane | mask_clock | diff "$tmp/before" - >&2 || fail "the menu is not as it was"
     pane_colours | mask_clock_grid | diff "$tmp/before.grid" - >&2 || fail "the menu's colours are not as they were"
@@ -699,7 +749,7 @@ shell_file_on_hangup)
     mkdir -p "$tmp/home" "$tmp/tmpdir"
     tmux -L "$sock" -f /dev/null new-session -d -s t -x 80 -y 25 \
         "env -i PATH=/usr/bin:/bin HOME=$tmp/home TERM=tmux-256color LANG=C.UTF-8 SHELL=/bin/bash TMPDIR=$tmp/tmpdir '$vako' --data '$tmp/data'"
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send F10
     wait_for 'Skriv EXIT og trykk <Return>'
     ls "$tmp/tmpdir" | grep -q '^vako-shell-' || fail "no start-up file while the shell runs"
@@ -729,13 +779,13 @@ mouse)
     [ ! -e "$tmp/ran" ] || fail "the first click ran item B"
     click 0 "$col" 10
     wait_until "a second click on item B did not run it" test -e "$tmp/ran"
-    wait_for 'F10 DOS-skall'
-    click 0 "$(column_of 23 'F10 DOS-skall')" 23
+    wait_for 'F10 Skall'
+    click 0 "$(column_of 23 'F10 Skall')" 23
     wait_for 'Skriv EXIT og trykk <Return>'
     [ "$(pane_var mouse_any_flag)" = 0 ] || fail "the shell got the terminal with mouse reports on"
     type_text 'exit'
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     wait_until "mouse reports are not on again after the shell" test "$(pane_var mouse_sgr_flag)" = 1
     click 0 "$(column_of 24 'Alt+X Avslutt')" 24
     [ "$(wait_status)" = "status=0" ] || fail "a click on Alt+X did not end vako"
@@ -809,13 +859,13 @@ work_folder)
     send Enter
     wait_until "the item without a directory did not run" test -s "$tmp/here.txt"
     [ "$(cat "$tmp/here.txt")" = "$tmp/start here" ] || fail "ran in $(cat "$tmp/here.txt")"
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send Down
     add_item 'Hjemme' '~\prosjekt\' "pwd > '$tmp/home.txt'"
     send Enter
     wait_until "the item under ~ did not run" test -s "$tmp/home.txt"
     [ "$(cat "$tmp/home.txt")" = "$tmp/home/Prosjekt" ] || fail "~ ran in $(cat "$tmp/home.txt")"
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send F10
     wait_for 'Skriv EXIT og trykk <Return>'
     type_text 'echo "shell $0 in $PWD."'
@@ -823,7 +873,7 @@ work_folder)
     wait_for "shell /bin/sh in $tmp/start here."
     type_text 'EXIT'
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "bad exit"
     ;;
@@ -921,10 +971,10 @@ login_shell)
     start
     type_text "perl -e 'exec {shift} \"-vako\", @ARGV' '$vako' --data '$tmp/data'; echo \"status=\$?\" > '$tmp/status'"
     send Enter
-    wait_for 'F10 DOS-skall'
+    wait_for 'F10 Skall'
     send M-x
     [ "$(wait_status)" = "status=0" ] || fail "bad exit"
-    pane | grep -qF 'Skriv VAKO' && fail "the closing text after a login session"
+    pane | grep -qF 'Skriv vako' && fail "the closing text after a login session"
     ;;
 
 locked)
@@ -950,7 +1000,7 @@ locked)
             # A login, with no options but the settings file: no --data.
             type_text "perl -e 'exec {shift} \"-vako\", @ARGV' '$vako' --system '$tmp/vako.conf'; echo \"status=\$?\" > '$tmp/status'"
             send Enter
-            wait_for 'F10 DOS-skall'
+            wait_for 'F10 Skall'
             menu_item_row 10 | grep -qF 'B -  Merke' || fail "$way: not the system's menu folder"
         fi
         for key in F2 F3 F4 F5 F6 F10; do
@@ -966,10 +1016,10 @@ locked)
         send F9
         wait_for "$(printf 'Trykk en tast for \303\245 returnere til menyen')"
         send x
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         send B
         wait_until "$way: item B did not run" test -e "$tmp/ran"
-        wait_for 'F10 DOS-skall'
+        wait_for 'F10 Skall'
         send M-x
         [ "$(wait_status)" = "status=0" ] || fail "$way: bad exit"
         listing | diff "$tmp/before" - >&2 || fail "$way: the menu folder changed"

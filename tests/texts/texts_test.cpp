@@ -1,9 +1,10 @@
-// Every text of texts/texts.h in one table: the printf conversions its caller
-// passes (none for a text that is never a format: such a text goes through
+// Every text of texts/texts.h in one table, checked in each language and in
+// its DOS and Linux forms: the printf conversions its caller passes (none for a text that is never a format: such a text goes through
 // "%s" or scr_puts, so a "%" in it is printed, but a conversion would be a
 // fault the day someone passes it as a format), and its width where it fills
 // a fixed field or box. The texts are the code page 865 bytes the programs
-// see, one byte a column.
+// see, one byte a column. Where a screen puts a text in a field or box, its
+// width is the room there, the same for every language.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -70,6 +71,8 @@ std::vector<TextCase> all_texts() {
     add("txt_version", txt_version);
     add("txt_yes", txt_yes, "", Width::exactly, 3);
     add("txt_no", txt_no, "", Width::exactly, 3);
+    add("txt_yes_key", txt_yes_key, "", Width::exactly, 1);
+    add("txt_no_key", txt_no_key, "", Width::exactly, 1);
     // ---- menu program: core ----
     add("txt_need_launcher", txt_need_launcher);
     add("txt_press_key_line", txt_press_key_line, "", Width::exactly, 43);
@@ -83,6 +86,7 @@ std::vector<TextCase> all_texts() {
     add("txt_key_help_1", txt_key_help_1, "", Width::exactly, 77);
     add("txt_key_help_2", txt_key_help_2, "", Width::exactly, 77);
     add("txt_running", txt_running, "s");
+    add("txt_memory_command", txt_memory_command, "", Width::at_most, 54);  // a command tail
     add("txt_launcher_failed", txt_launcher_failed, "", Width::at_most, menu_error);
     add("txt_menu_open_read", txt_menu_open_read, "", Width::at_most, menu_error);
     add("txt_menu_read", txt_menu_read, "", Width::at_most, menu_error);
@@ -97,29 +101,37 @@ std::vector<TextCase> all_texts() {
     add("txt_no_free_submenu", txt_no_free_submenu, "", Width::at_most, menu_error);
     // Formatted into a buffer of the box's widest message, which cuts it.
     add("txt_directory_missing", txt_directory_missing, "c*s");
-    add("txt_colours_title", txt_colours_title);
-    add("txt_colours_keys", txt_colours_keys);
-    add("txt_colours_esc", txt_colours_esc);
+    // The colour dialog: columns 20 to 61, labels from its column 3.
+    add("txt_colours_title", txt_colours_title, "", Width::at_most, 40);
+    add("txt_colours_keys", txt_colours_keys, "", Width::at_most, 40);
+    add("txt_colours_esc", txt_colours_esc, "", Width::at_most, 40);
+    // The preview shows the first four letters of the heading, spread.
+    add("txt_colours_sample_heading", txt_colours_sample_heading, "", Width::exactly, 4);
     for (int i = 0; i < 5; i++)
-        add("txt_colours_labels[" + std::to_string(i) + "]", txt_colours_labels[i]);
+        add("txt_colours_labels[" + std::to_string(i) + "]", txt_colours_labels[i], "",
+            Width::at_most, 38);
     // ---- menu program: editing and settings ----
-    add("txt_edit_title", txt_edit_title);
-    add("txt_edit_text", txt_edit_text);
-    add("txt_edit_is_submenu", txt_edit_is_submenu);
+    // The item editor: columns 5 to 76, labels from its column 3, the text's
+    // field at 24 and the yes/no field at 29.
+    add("txt_edit_title", txt_edit_title, "", Width::at_most, 70);
+    add("txt_edit_text", txt_edit_text, "", Width::at_most, 20);
+    add("txt_edit_is_submenu", txt_edit_is_submenu, "", Width::at_most, 25);
     // The three labels end in the field's "[", one column for all.
     add("txt_edit_directory", txt_edit_directory, "", Width::exactly, 21);
     add("txt_edit_command", txt_edit_command, "", Width::exactly, 21);
     add("txt_edit_wait", txt_edit_wait, "", Width::exactly, 21);
     add("txt_edit_has_submenus", txt_edit_has_submenus, "", Width::at_most, menu_error);
-    add("txt_verify_title", txt_verify_title);
-    add("txt_verify_submenu_gone", txt_verify_submenu_gone);
-    add("txt_verify_continue", txt_verify_continue);
+    // The boxes that ask: 60 columns inside, 40 for a plain item's delete.
+    add("txt_verify_title", txt_verify_title, "", Width::at_most, 40);
+    add("txt_verify_submenu_gone", txt_verify_submenu_gone, "", Width::at_most, 60);
+    add("txt_verify_continue", txt_verify_continue, "", Width::at_most, 60);
     add("txt_delete_has_submenus", txt_delete_has_submenus, "", Width::at_most, menu_error);
-    add("txt_delete_is_submenu", txt_delete_is_submenu);
-    add("txt_delete_ask", txt_delete_ask);
-    add("txt_settings_title", txt_settings_title);
-    add("txt_settings_minutes", txt_settings_minutes);
-    add("txt_settings_text", txt_settings_text);
+    add("txt_delete_is_submenu", txt_delete_is_submenu, "", Width::at_most, 60);
+    add("txt_delete_ask", txt_delete_ask, "", Width::at_most, 40);
+    // The settings box: columns 4 to 76, the minutes' field at 58, the text's at 29.
+    add("txt_settings_title", txt_settings_title, "", Width::at_most, 71);
+    add("txt_settings_minutes", txt_settings_minutes, "", Width::at_most, 53);
+    add("txt_settings_text", txt_settings_text, "", Width::at_most, 24);
     // The default blanking lines fill slots of 40 bytes with their NUL.
     add("txt_blank_line_1", txt_blank_line_1, "", Width::at_most, 39);
     add("txt_blank_line_2", txt_blank_line_2, "", Width::at_most, 39);
@@ -130,7 +142,7 @@ std::vector<TextCase> all_texts() {
     formatted("txt_cfg_damaged_kept", txt_cfg_damaged_kept, "s", Width::at_most, menu_error, buf);
     // ---- menu program: information screens ----
     add("txt_mem_needs_dos3", txt_mem_needs_dos3, "", Width::at_most, menu_error);
-    add("txt_mem_title", txt_mem_title);
+    add("txt_mem_title", txt_mem_title, "", Width::at_most, 74);
     // Owner names: 13-byte fields with their NUL.
     add("txt_mem_system", txt_mem_system, "", Width::at_most, 12);
     add("txt_mem_config_sys", txt_mem_config_sys, "", Width::at_most, 12);
@@ -138,12 +150,15 @@ std::vector<TextCase> all_texts() {
     add("txt_mem_unknown", txt_mem_unknown, "", Width::at_most, 12);
     add("txt_mem_free", txt_mem_free, "", Width::at_most, 12);
     add("txt_info_product", txt_info_product);
-    add("txt_info_history", txt_info_history);
+    // The information box: 60 columns inside; a key and its help from column 15.
+    add("txt_info_history", txt_info_history, "", Width::at_most, 60);
     for (int i = 0; i < 7; i++)
-        add("txt_info_credits[" + std::to_string(i) + "]", txt_info_credits[i]);
+        add("txt_info_credits[" + std::to_string(i) + "]", txt_info_credits[i], "",
+            Width::at_most, 60);
     for (int i = 0; i < 4; i++) {
         add("txt_info_keys[" + std::to_string(i) + "]", txt_info_keys[i]);
-        add("txt_info_key_help[" + std::to_string(i) + "]", txt_info_key_help[i]);
+        formatted("txt_info_key_help[" + std::to_string(i) + "]", txt_info_key_help[i], "",
+                  Width::at_most, 46, std::string(txt_info_keys[i]) + txt_info_key_help[i]);
     }
     // ---- configuration program ----
     add("txt_config_banner", txt_config_banner, "s");
@@ -152,14 +167,15 @@ std::vector<TextCase> all_texts() {
     add("txt_config_summary_menu", txt_config_summary_menu, "cs");
     add("txt_config_summary_menu_name", txt_config_summary_menu_name);
     add("txt_config_summary_command", txt_config_summary_command, "s");
-    add("txt_config_title", txt_config_title);
+    add("txt_config_title", txt_config_title, "", Width::at_most, 70);
     for (int i = 0; i < 8; i++)
         add("txt_config_help[" + std::to_string(i) + "]", txt_config_help[i], "", Width::exactly,
             58);
-    add("txt_config_esc_hint", txt_config_esc_hint);
-    add("txt_config_label_drive", txt_config_label_drive);
-    add("txt_config_label_directory", txt_config_label_directory);
-    add("txt_config_label_command", txt_config_label_command);
+    // The dialog: columns 5 to 76, labels from column 15, the drive's field at 53.
+    add("txt_config_esc_hint", txt_config_esc_hint, "", Width::at_most, 70);
+    add("txt_config_label_drive", txt_config_label_drive, "", Width::at_most, 37);
+    add("txt_config_label_directory", txt_config_label_directory, "", Width::at_most, 56);
+    add("txt_config_label_command", txt_config_label_command, "", Width::at_most, 56);
     add("txt_config_launcher_missing", txt_config_launcher_missing, "", Width::at_most,
         config_error);
     add("txt_config_launcher_read_only", txt_config_launcher_read_only, "", Width::at_most,
@@ -181,12 +197,109 @@ std::vector<TextCase> all_texts() {
     return t;
 }
 
+// Each set of texts a program can choose: the two languages, in the DOS forms
+// and in the Linux ones. The texts go back to Norwegian afterwards.
+struct TextSet {
+    const char* name;
+    uint8_t language;
+    bool linux_forms;
+};
+const TextSet sets[] = {{"Norwegian", TEXTS_NORWEGIAN, false},
+                        {"English", TEXTS_ENGLISH, false},
+                        {"Norwegian on Linux", TEXTS_NORWEGIAN, true},
+                        {"English on Linux", TEXTS_ENGLISH, true}};
+
+void select(const TextSet& set) {
+    texts_linux_forms = set.linux_forms;
+    texts_select_menu(set.language);
+    texts_select_config(set.language);
+    texts_linux_forms = false;
+}
+
+struct NorwegianAfterwards {
+    ~NorwegianAfterwards() { select(sets[0]); }
+};
+
 TEST(Texts, ConversionsAndWidths) {
-    for (const TextCase& c : all_texts()) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(conversions_of(c.text), c.conversions);
-        if (c.rule == Width::exactly) EXPECT_EQ(c.shown.size(), c.width) << '"' << c.shown << '"';
-        if (c.rule == Width::at_most) EXPECT_LE(c.shown.size(), c.width) << '"' << c.shown << '"';
+    NorwegianAfterwards restore;
+    for (const TextSet& set : sets) {
+        select(set);
+        for (const TextCase& c : all_texts()) {
+            SCOPED_TRACE(std::string(set.name) + " " + c.name);
+            EXPECT_EQ(conversions_of(c.text), c.conversions);
+            if (c.rule == Width::exactly)
+                EXPECT_EQ(c.shown.size(), c.width) << '"' << c.shown << '"';
+            if (c.rule == Width::at_most)
+                EXPECT_LE(c.shown.size(), c.width) << '"' << c.shown << '"';
+        }
+    }
+}
+
+// The key help line by the cells a click is read from (columns 2-16, 18-32,
+// 34-47, 49-63, 65-79, between the frame's separators): where each label
+// starts and its key; and whether a separator would cover a letter.
+std::string label_cells(const char* line) {
+    static const int left[5] = {2, 18, 34, 49, 65}, right[5] = {16, 32, 47, 63, 79};
+    std::string text = line, out;
+    for (int i = 0; i < 5; i++) {
+        std::string cell = text.substr(left[i] - 2, right[i] - left[i] + 1);
+        size_t start = cell.find_first_not_of(' ');
+        if (start == std::string::npos) continue;
+        out += std::to_string(left[i] + start) + ":" + cell.substr(start, cell.find(' ', start) - start) + " ";
+    }
+    for (int x : {17, 33, 48, 64})
+        if (text[x - 2] != ' ') out += "separator covers a letter ";
+    return out;
+}
+
+// Every screen is laid out as in Norwegian: the key help's labels start in the
+// cells a click is read from, a key's help starts its dash in one column, a
+// question leaves its answer the same blanks, the menu's own data stays.
+TEST(Texts, LaidOutAsTheNorwegian) {
+    NorwegianAfterwards restore;
+    select(sets[0]);
+    const std::string help_1 = label_cells(txt_key_help_1), help_2 = label_cells(txt_key_help_2);
+    const std::string header = txt_menu_header;
+    EXPECT_EQ(help_1, "2:F1 19:F3 34:F5 50:F9 66:F10 ");
+    EXPECT_EQ(help_2, "2:F2 19:F4 34:F6 66:Alt+X ");
+    for (const TextSet& set : sets) {
+        select(set);
+        SCOPED_TRACE(set.name);
+        EXPECT_EQ(label_cells(txt_key_help_1), help_1) << txt_key_help_1;
+        EXPECT_EQ(label_cells(txt_key_help_2), help_2) << txt_key_help_2;
+        for (int i = 0; i < 4; i++) {
+            std::string line = std::string(txt_info_keys[i]) + txt_info_key_help[i];
+            EXPECT_EQ(line.find(" - "), 9u) << line;
+        }
+        for (const char* question : {txt_verify_continue, txt_delete_ask}) {
+            std::string q = question;
+            EXPECT_EQ(q.size() - q.find_last_not_of(' ') - 1, 5u) << '"' << q << '"';
+        }
+        EXPECT_EQ(txt_menu_header, header);
+        EXPECT_NE(txt_yes_key[0], txt_no_key[0]);
+    }
+}
+
+// Every text has its English form (a text left out of the selection would stay
+// Norwegian); only names, numbers and what files hold are the same in both.
+TEST(Texts, EnglishIsComplete) {
+    NorwegianAfterwards restore;
+    select(sets[0]);
+    std::vector<TextCase> norwegian = all_texts();
+    select(sets[1]);
+    std::vector<TextCase> english = all_texts();
+    const std::set<std::string> same = {
+        "txt_version", "txt_no_key", "txt_menu_header", "txt_memory_command", "txt_mem_system",
+        "txt_mem_config_sys", "txt_mem_dos_shell", "txt_mem_unknown", "txt_info_product",
+        "txt_info_keys[0]", "txt_config_summary_menu", "txt_config_summary_menu_name",
+        "txt_config_summary_command"};
+    ASSERT_EQ(norwegian.size(), english.size());
+    for (size_t i = 0; i < norwegian.size(); i++) {
+        const std::string& name = norwegian[i].name;
+        if (same.count(name))
+            EXPECT_STREQ(english[i].text, norwegian[i].text) << name;
+        else
+            EXPECT_STRNE(english[i].text, norwegian[i].text) << name;
     }
 }
 
@@ -196,11 +309,15 @@ TEST(Texts, TableHasEveryText) {
     std::ifstream in(VAKO_SOURCE_DIR "/texts/texts.h");
     ASSERT_TRUE(in);
     std::set<std::string> declared, listed;
-    static const std::regex decl_re(R"(^extern const char\*? (?:const )?(txt_[a-z0-9_]+)\[)");
+    static const std::regex decl_re(R"(^extern const char\* (?:const\* )?(txt_[a-z0-9_]+);)");
+    // A text declared as an array is one language only: it cannot follow the choice.
+    static const std::regex array_re(R"(^extern const char\*? ?(?:const )?(txt_[a-z0-9_]+)\[)");
     std::string line;
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_search(line, m, decl_re)) declared.insert(m[1]);
+        if (std::regex_search(line, m, array_re))
+            ADD_FAILURE() << m[1] << " is an array: declare it as a pointer with its English form";
     }
     for (const TextCase& c : all_texts()) listed.insert(c.name.substr(0, c.name.find('[')));
     EXPECT_GT(declared.size(), 50u);
