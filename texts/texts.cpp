@@ -3,6 +3,7 @@
 
 // ---- shared by both programs ----
 const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";
+const char txt_needs_386[] = "Programmet krever en 80386-prosessor eller nyere.\r\n";
 const char txt_error_title[] = " Feil ";
 const char txt_error_format[] = "%s.  Trykk ESC";
 const char txt_version[] = "v1.7.1";

@@ -4,6 +4,9 @@
 
 // ---- shared by both programs ----
 extern const char txt_no_memory[];         // "For lite minne tilgjengelig.\r\n"
+// Printed by the DOS start-up code before a 286 or older, before any other
+// code runs: one line, ASCII only.
+extern const char txt_needs_386[];
 extern const char txt_error_title[];       // " Feil "
 extern const char txt_error_format[];      // "%s.  Trykk ESC"
 extern const char txt_version[];           // "v1.7.1"

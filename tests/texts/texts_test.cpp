@@ -65,6 +65,7 @@ std::vector<TextCase> all_texts() {
 
     // ---- shared ----
     add("txt_no_memory", txt_no_memory);
+    add("txt_needs_386", txt_needs_386, "", Width::at_most, 80);  // one line of the DOS prompt
     add("txt_error_title", txt_error_title);
     add("txt_error_format", txt_error_format, "s");
     add("txt_version", txt_version);
