@@ -116,9 +116,10 @@ struct SimPc {
     int snap_failures = 0;
 
     // Counters the programs cannot see: bells rung through teletype output, DOS
-    // idle calls.
+    // idle calls, the mouse driver's shows and hides of its pointer.
     long bells = 0;
     long idle_calls = 0;
+    long pointer_shows = 0, pointer_hides = 0;
 
     // Virtual clock in milliseconds since the start time; advances with delays
     // and idle polls (and whatever a host tool adds).
