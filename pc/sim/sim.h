@@ -27,6 +27,7 @@ struct SimOptions {
     int mode = 3;                 // video mode at start (a mono adapter always gives 7)
     int rows = 25;                // 25, 43 (EGA/VGA) or 50 (VGA)
     int dos_major = 5, dos_minor = 0;
+    int code_page = 865;          // what ax=6601h reports; 0: DOS without the function
     std::string time = "2000-03-04 12:00:00";  // virtual clock at start
     std::string dir;              // host folder that is the current directory (C:)
     std::string screens_dir;      // where `snap NAME` writes NAME.bin and NAME.txt
