@@ -330,7 +330,6 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [OLD_POINTER + 2], ax
         mov     word [es:0F0h], BLOCK
         mov     [es:0F2h], cs
-        call    trim_environment
         push    cs
         pop     es
         ; Keep the PSP, the loop, its data and stack.
@@ -340,40 +339,9 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     ah, 4Ah
         jmp     shrink_and_loop
 
-; Our environment keeps only its variables, up to the NUL that ends them:
-; that is all a child's copy takes (DOS adds the child's own name), and our
-; own name after them is never read. Left whole when no end is found.
-trim_environment:
-        mov     ax, [2Ch]
-        test    ax, ax
-        jz      .done
-        mov     es, ax
-        dec     ax
-        push    ds
-        mov     ds, ax
-        mov     ax, [3]                 ; the block's size, from its header
-        pop     ds
-        cmp     ax, 800h                ; no environment is larger than 32 KB
-        ja      .done
-        mov     cl, 4
-        shl     ax, cl
-        mov     cx, ax
-        xor     di, di
-        xor     al, al
-.next_variable:
-        repne   scasb
-        jne     .done
-        jcxz    .done
-        dec     cx
-        scasb
-        jne     .next_variable
-        lea     bx, [di + 15]
-        mov     cl, 4
-        shr     bx, cl
-        mov     ah, 4Ah
-        int     21h
-.done:
-        ret
+; The environment stays as DOS gave it: our name after its variables is what
+; a memory overview names us by (DOS 3 and later), and cutting the block
+; would leave a hole below us that no program could use.
 
 ; Copied to FAILURE_TEXTS, over the menu program's directory.
 failure_texts:
