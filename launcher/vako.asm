@@ -8,6 +8,9 @@
 ; the drive (0 = A:) and directory of VAKOMAIN.EXE, and the command
 ; interpreter's full path, each text NUL-padded to 41 bytes.
 ;
+; When the command interpreter cannot be started, the block goes back to the
+; menu program with launcher_error 1 and the path tried as its tail.
+;
 ; Errorlevel: 0 after the user quit, 1 when the menu program cannot be
 ; started (after a line that names it and says why), and the menu program's
 ; own code when it ends with one (255: it has said why).
@@ -125,6 +128,13 @@ menu_loop:
         mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
+        ; The path tried goes back as the tail, for the menu to name it: the
+        ; whole field and its NUL, the text ending at the first NUL.
+        mov     si, config_interpreter
+        mov     di, BLOCK + CB_TAIL
+        mov     cx, CONFIG_TEXT_SIZE + 1
+        rep     movsb
+        mov     byte [BLOCK + CB_TAIL_LENGTH], CONFIG_TEXT_SIZE
         mov     al, NO_INTERPRETER
 .not_run:
         ; Nothing ran: the menu comes straight back, without the key prompt,

@@ -24,7 +24,7 @@ const char txt_key_help_1[] =
 const char txt_key_help_2[] =
     "F2 Rediger valg  F4 Overskrift  F6 Div.oppsett                  Alt+X Avslutt";
 const char txt_running[] = "Utfører: \"%s\"\r\n";
-const char txt_launcher_failed[] = "Feil under forsøk på oppstart av COMMAND.COM";
+const char txt_launcher_failed[] = "Feil under forsøk på oppstart av %s";
 const char txt_menu_open_read[] = "Kunne ikke åpne menyfil for lesing";
 const char txt_menu_read[] = "Kunne ikke lese menyfil";
 const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";

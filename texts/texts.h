@@ -24,7 +24,7 @@ extern const char txt_key_help_1[];          // 77 characters each
 extern const char txt_key_help_2[];
 extern const char txt_running[];             // the line naming a command the menu runs itself
 // Error box messages (at most 53 characters).
-extern const char txt_launcher_failed[];
+extern const char txt_launcher_failed[];     // the path tried: cut to fit
 extern const char txt_menu_open_read[];
 extern const char txt_menu_read[];
 extern const char txt_menu_open_write[];

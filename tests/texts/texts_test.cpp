@@ -84,7 +84,9 @@ std::vector<TextCase> all_texts() {
     add("txt_key_help_1", txt_key_help_1, "", Width::exactly, 77);
     add("txt_key_help_2", txt_key_help_2, "", Width::exactly, 77);
     add("txt_running", txt_running, "s");
-    add("txt_launcher_failed", txt_launcher_failed, "", Width::at_most, menu_error);
+    // Formatted into a buffer of the box's widest message, which cuts a long path.
+    std::snprintf(buf, sizeof buf, txt_launcher_failed, "COMMAND.COM");
+    formatted("txt_launcher_failed", txt_launcher_failed, "s", Width::at_most, menu_error, buf);
     add("txt_menu_open_read", txt_menu_open_read, "", Width::at_most, menu_error);
     add("txt_menu_read", txt_menu_read, "", Width::at_most, menu_error);
     add("txt_menu_open_write", txt_menu_open_write, "", Width::at_most, menu_error);
