@@ -303,25 +303,7 @@ print_counts:
         mov     ax, 4C00h
         int     21h
 
-; AX as four hex digits at DI.
-hex_word:
-        push    cx
-        mov     cx, 4
-.digit:
-        rol     ax, 4
-        mov     bl, al
-        and     bl, 0Fh
-        add     bl, '0'
-        cmp     bl, '9'
-        jbe     .store
-        add     bl, 'A' - '9' - 1
-.store:
-        mov     [di], bl
-        inc     di
-        loop    .digit
-        pop     cx
-        ret
-
+%include "hex_word.inc"
 %include "command_tail.inc"
 
 counts_line:
