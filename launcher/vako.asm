@@ -26,16 +26,16 @@
 ; it the few words the loop keeps.
 BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
-NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
-SAVED_SP        equ     0F6h            ; our stack across EXEC
-START_DRIVE     equ     0F8h            ; the drive the user started from
-OLD_POINTER     equ     0F9h            ; what 0040:00F0 held before, 4 bytes
+START_DRIVE     equ     0F4h            ; the drive the user started from
+OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
 ; And over the jump and the menu program's drive and directory, which only
-; init reads: the blank FCBs (drive 0, a name of blanks) given to children,
-; and the texts of a failed start, copied there by init.
-BLANK_FCB       equ     0FDh            ; 20 bytes, to 110h
-BLANK_FCB_SIZE  equ     20
-FAILURE_TEXTS   equ     111h            ; to the command interpreter's path
+; init reads: the blank FCB (drive 0, a name of blanks) given to children,
+; and the texts of a failed start, copied there by init. The FCB's name ends
+; in the blank that starts the first text; what DOS copies after the name
+; (the record fields) is set by whoever opens the FCB.
+BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
+BLANK_FCB_SIZE  equ     11
+FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE  ; to the command interpreter's path
 
 ; CommBlock fields
 CB_ERROR        equ     24              ; launcher_error
@@ -93,7 +93,7 @@ menu_loop:
         ; there, and the menu program opens them by bare name.
         call    back_to_start
         mov     dx, menu_path
-        mov     ax, NO_TAIL
+        mov     ax, no_tail
         call    exec
         jc      menu_failed
         mov     ah, 4Dh
@@ -103,18 +103,17 @@ menu_loop:
         test    ax, ax
         jnz     quit
         mov     bx, BLOCK
-        mov     cl, [bx + CB_TAIL_LENGTH]
-        test    cl, cl                  ; an empty tail: the user quit
+        mov     al, [bx + CB_TAIL_LENGTH]  ; AH is 0
+        test    al, al                  ; an empty tail: the user quit
         jz      quit
-        cmp     cl, TAIL_MAX
+        cmp     al, TAIL_MAX
         jbe     .length_ok
-        mov     cl, TAIL_MAX
+        mov     al, TAIL_MAX
 .length_ok:
-        mov     [bx + CB_TAIL_LENGTH], cl
+        mov     [bx + CB_TAIL_LENGTH], al
         ; DOS wants length byte, text, CR: the CR goes where the menu
         ; program put its line feed.
-        xor     ch, ch
-        mov     di, cx
+        xchg    di, ax
         mov     byte [bx + CB_TAIL + di], 0Dh
         ; The command's drive and directory; a directory without its NUL is
         ; read to the end of its field.
@@ -133,8 +132,8 @@ menu_loop:
         mov     si, config_interpreter
         mov     di, BLOCK + CB_TAIL
         mov     cx, CONFIG_TEXT_SIZE + 1
+        mov     [BLOCK + CB_TAIL_LENGTH], cl
         rep     movsb
-        mov     byte [BLOCK + CB_TAIL_LENGTH], CONFIG_TEXT_SIZE
         mov     al, NO_INTERPRETER
 .not_run:
         ; Nothing ran: the menu comes straight back, without the key prompt,
@@ -165,6 +164,8 @@ menu_failed:
         mov     si, menu_path
         call    print_text
         pop     si
+        call    print_text
+        mov     si, text_line_end
         call    print_text
         mov     al, 1
         ; on into quit
@@ -216,10 +217,11 @@ change_directory:
 
 ; Runs the program at DS:DX with the command tail at DS:AX and the rest of
 ; the parameter block at EXEC_BLOCK; CF set when DOS could not start it.
+; Called from menu_loop only, where the stack is at its top: afterwards SP
+; is that again, less the return address.
 exec:
         mov     [EXEC_BLOCK + 2], ax
         mov     bx, EXEC_BLOCK
-        mov     [SAVED_SP], sp
         mov     ax, 4B00h
         int     21h
         ; DOS 2 returns with every register but CS:IP lost. MOV does not
@@ -227,7 +229,7 @@ exec:
         mov     bx, cs
         cli
         mov     ss, bx
-        mov     sp, [cs:SAVED_SP]
+        mov     sp, stack_top - 2
         sti
         mov     ds, bx
         mov     es, bx
@@ -247,10 +249,6 @@ print_text:
         ret
 
 ; ---- resident data, filled by init ---------------------------------------
-text_dos_error:
-        db      ": DOS-feil "
-dos_error_number:
-        db      "00", 13, 10, 0
 ; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
 menu_path:
         times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
@@ -310,16 +308,13 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; Now that the directory has been read: the blank FCBs, and the
+        ; Now that the directory has been read: the blank FCB, and the
         ; texts of a failed start.
         mov     di, BLANK_FCB
         xor     al, al
         stosb
         mov     al, ' '
-        mov     cx, 11
-        rep     stosb
-        xor     al, al
-        mov     cl, 8
+        mov     cx, BLANK_FCB_SIZE - 1
         rep     stosb
         mov     si, failure_texts
         mov     cx, failure_texts_end - failure_texts
@@ -330,7 +325,6 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [EXEC_BLOCK + 8], cs
         mov     word [EXEC_BLOCK + 10], BLANK_FCB
         mov     [EXEC_BLOCK + 12], cs
-        mov     byte [NO_TAIL + 1], 0Dh
         ; The block's far address at 0040:00F0, the old one kept.
         mov     ax, 40h
         mov     es, ax
@@ -353,18 +347,32 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
 ; a memory overview names us by (DOS 3 and later), and cutting the block
 ; would leave a hole below us that no program could use.
 
-; Copied to FAILURE_TEXTS, over the menu program's directory.
+; Copied to FAILURE_TEXTS, over the menu program's directory. The NUL that
+; ends ": for lite minne" and the CR after it are the menu program's empty
+; command tail (length 0, CR).
 failure_texts:
 text_missing    equ     FAILURE_TEXTS + $ - failure_texts
-        db      " mangler", 13, 10, 0
+        db      " mangler", 0
 text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": for lite minne", 13, 10, 0
+        db      ": for lite minne"
+no_tail         equ     FAILURE_TEXTS + $ - failure_texts
+        db      0
+text_line_end   equ     FAILURE_TEXTS + $ - failure_texts
+        db      13, 10, 0
+text_dos_error  equ     FAILURE_TEXTS + $ - failure_texts
+        db      ": DOS-feil "
+dos_error_number equ    FAILURE_TEXTS + $ - failure_texts
+        db      "00", 0
 failure_texts_end:
+
 %if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
 %error "the texts of a failed start must end before the command interpreter's path"
 %endif
-%if BLANK_FCB + BLANK_FCB_SIZE > FAILURE_TEXTS || OLD_POINTER + 4 > BLANK_FCB
-%error "the FCBs overlap their neighbours"
+%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
+%error "the words beside the CommBlock overlap"
+%endif
+%if text_missing != FAILURE_TEXTS
+%error "the FCB's name must end in the blank that starts the first text"
 %endif
 
 %if init.into_loop - stack_top < 0
