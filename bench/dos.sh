@@ -88,14 +88,15 @@ if [ -f "$d/END.BIN" ]; then
 fi
 
 launcher=$(mem MENU launcher)
+launcher_whole=$(mem MENU launcher_whole)
 launcher_name=$(mem MENU launcher_name)
 if [ -n "$launcher" ]; then
-  total=$(echo "$launcher" | awk -F+ '{ print $1 + $2 }')
   program=${launcher%+*}
   environment=${launcher#*+}
+  # The whole cost: both blocks, their headers and any hole between them.
   row "$section" "Launcher resident while an item runs" \
-    "$total paragraphs ($((total * 16)) bytes)" \
-    "program $program + environment $environment (MCB name ${launcher_name:-none})" "" "" "$cmd"
+    "$launcher_whole paragraphs ($((launcher_whole * 16)) bytes) in all" \
+    "program $program + environment $environment + headers and holes $((launcher_whole - program - environment)) (MCB name ${launcher_name:-none})" "" "" "$cmd"
 else
   row "$section" "Launcher resident while an item runs" "failed: item A did not run$why" "" "" "" "$cmd"
 fi

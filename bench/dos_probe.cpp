@@ -1,12 +1,15 @@
 // PROBE.EXE: what a program sees of DOS memory and time when it runs, for the
 // DOS benchmarks. Appends one line to PROBE.TXT in the current directory.
 //
-//   PROBE MEM TAG   "MEM TAG free=P own=P launcher=P+P shell=P chain=..."
+//   PROBE MEM TAG   "MEM TAG free=P own=P launcher=P+P launcher_whole=P shell=P chain=..."
 //                   free: paragraphs in free blocks below A000h plus this
 //                   program's own blocks (what a program started here could
 //                   have); launcher: the blocks of the PSP two levels up
 //                   (this program's parent is the command interpreter the
-//                   launcher started), program block + environment; shell:
+//                   launcher started), program block + environment;
+//                   launcher_whole: from the header of its lowest block to
+//                   the end of its program block, headers and holes
+//                   included, as a memory tool counts what it costs; shell:
 //                   the command interpreter's blocks; chain: each block as
 //                   segment:owner:paragraphs:name
 //   PROBE TICK      "TICK N": the BIOS tick count (0040:006C), 18.2 a second
@@ -72,6 +75,7 @@ void report_memory(const char* tag) {
     char line[1024];
     char chain[800];
     uint16_t used = 0;
+    uint16_t launcher_lowest = 0xFFFF;
     chain[0] = 0;
     for (int16_t guard = 0; guard < 200; guard++) {
         uint8_t kind = peek8(mcb, 0);
@@ -83,6 +87,7 @@ void report_memory(const char* tag) {
             if (owner == own) own_paras += size;
             if (owner == shell && shell != own) shell_paras += size;
             if (owner == launcher && launcher != shell) {
+                if (mcb < launcher_lowest) launcher_lowest = mcb;
                 if (start == launcher) launcher_program += size;
                 else launcher_env += size;
             }
@@ -96,9 +101,13 @@ void report_memory(const char* tag) {
     }
     char launcher_name[9];
     block_name((uint16_t)(launcher - 1), launcher_name);
-    rt_format(line, sizeof line, "MEM %s free=%lu own=%lu launcher=%lu+%lu launcher_name=%s shell=%lu chain=%s",
+    uint32_t launcher_whole =
+        launcher_lowest < launcher ? launcher + launcher_program - launcher_lowest : 0;
+    rt_format(line, sizeof line,
+              "MEM %s free=%lu own=%lu launcher=%lu+%lu launcher_whole=%lu launcher_name=%s shell=%lu chain=%s",
               tag, (unsigned long)(free_paras + own_paras), (unsigned long)own_paras,
-              (unsigned long)launcher_program, (unsigned long)launcher_env, launcher_name,
+              (unsigned long)launcher_program, (unsigned long)launcher_env,
+              (unsigned long)launcher_whole, launcher_name,
               (unsigned long)shell_paras, chain);
     append(line);
 }

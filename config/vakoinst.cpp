@@ -7,6 +7,7 @@
 #include "rt/system.h"
 #include "rt/text.h"
 #include "screen/fields.h"
+#include "screen/pointer.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 #include "screen/windows.h"
@@ -67,6 +68,7 @@ int vakoinst_main() {
         scr_puts(txt_no_memory);
         return 255;
     }
+    pointer_start();  // a right click in the dialog is Esc, a click in a box its key
 
     run_configuration();
 

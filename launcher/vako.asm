@@ -8,6 +8,9 @@
 ; the drive (0 = A:) and directory of VAKOMAIN.EXE, and the command
 ; interpreter's full path, each text NUL-padded to 41 bytes.
 ;
+; When the command interpreter cannot be started, the block goes back to the
+; menu program with launcher_error 1 and the path tried as its tail.
+;
 ; Errorlevel: 0 after the user quit, 1 when the menu program cannot be
 ; started (after a line that names it and says why), and the menu program's
 ; own code when it ends with one (255: it has said why).
@@ -23,16 +26,16 @@
 ; it the few words the loop keeps.
 BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
-NO_TAIL         equ     0F4h            ; the menu program's empty tail: 0, CR
-SAVED_SP        equ     0F6h            ; our stack across EXEC
-START_DRIVE     equ     0F8h            ; the drive the user started from
-OLD_POINTER     equ     0F9h            ; what 0040:00F0 held before, 4 bytes
+START_DRIVE     equ     0F4h            ; the drive the user started from
+OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
 ; And over the jump and the menu program's drive and directory, which only
-; init reads: the blank FCBs (drive 0, a name of blanks) given to children,
-; and the texts of a failed start, copied there by init.
-BLANK_FCB       equ     0FDh            ; 20 bytes, to 110h
-BLANK_FCB_SIZE  equ     20
-FAILURE_TEXTS   equ     111h            ; to the command interpreter's path
+; init reads: the blank FCB (drive 0, a name of blanks) given to children,
+; and the texts of a failed start, copied there by init. The FCB's name ends
+; in the blank that starts the first text; what DOS copies after the name
+; (the record fields) is set by whoever opens the FCB.
+BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
+BLANK_FCB_SIZE  equ     11
+FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE  ; to the command interpreter's path
 
 ; CommBlock fields
 CB_ERROR        equ     24              ; launcher_error
@@ -90,7 +93,7 @@ menu_loop:
         ; there, and the menu program opens them by bare name.
         call    back_to_start
         mov     dx, menu_path
-        mov     ax, NO_TAIL
+        mov     ax, no_tail
         call    exec
         jc      menu_failed
         mov     ah, 4Dh
@@ -100,18 +103,17 @@ menu_loop:
         test    ax, ax
         jnz     quit
         mov     bx, BLOCK
-        mov     cl, [bx + CB_TAIL_LENGTH]
-        test    cl, cl                  ; an empty tail: the user quit
+        mov     al, [bx + CB_TAIL_LENGTH]  ; AH is 0
+        test    al, al                  ; an empty tail: the user quit
         jz      quit
-        cmp     cl, TAIL_MAX
+        cmp     al, TAIL_MAX
         jbe     .length_ok
-        mov     cl, TAIL_MAX
+        mov     al, TAIL_MAX
 .length_ok:
-        mov     [bx + CB_TAIL_LENGTH], cl
+        mov     [bx + CB_TAIL_LENGTH], al
         ; DOS wants length byte, text, CR: the CR goes where the menu
         ; program put its line feed.
-        xor     ch, ch
-        mov     di, cx
+        xchg    di, ax
         mov     byte [bx + CB_TAIL + di], 0Dh
         ; The command's drive and directory; a directory without its NUL is
         ; read to the end of its field.
@@ -125,6 +127,13 @@ menu_loop:
         mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
+        ; The path tried goes back as the tail, for the menu to name it: the
+        ; whole field and its NUL, the text ending at the first NUL.
+        mov     si, config_interpreter
+        mov     di, BLOCK + CB_TAIL
+        mov     cx, CONFIG_TEXT_SIZE + 1
+        mov     [BLOCK + CB_TAIL_LENGTH], cl
+        rep     movsb
         mov     al, NO_INTERPRETER
 .not_run:
         ; Nothing ran: the menu comes straight back, without the key prompt,
@@ -155,6 +164,8 @@ menu_failed:
         mov     si, menu_path
         call    print_text
         pop     si
+        call    print_text
+        mov     si, text_line_end
         call    print_text
         mov     al, 1
         ; on into quit
@@ -206,10 +217,11 @@ change_directory:
 
 ; Runs the program at DS:DX with the command tail at DS:AX and the rest of
 ; the parameter block at EXEC_BLOCK; CF set when DOS could not start it.
+; Called from menu_loop only, where the stack is at its top: afterwards SP
+; is that again, less the return address.
 exec:
         mov     [EXEC_BLOCK + 2], ax
         mov     bx, EXEC_BLOCK
-        mov     [SAVED_SP], sp
         mov     ax, 4B00h
         int     21h
         ; DOS 2 returns with every register but CS:IP lost. MOV does not
@@ -217,7 +229,7 @@ exec:
         mov     bx, cs
         cli
         mov     ss, bx
-        mov     sp, [cs:SAVED_SP]
+        mov     sp, stack_top - 2
         sti
         mov     ds, bx
         mov     es, bx
@@ -237,10 +249,6 @@ print_text:
         ret
 
 ; ---- resident data, filled by init ---------------------------------------
-text_dos_error:
-        db      ": DOS-feil "
-dos_error_number:
-        db      "00", 13, 10, 0
 ; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
 menu_path:
         times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
@@ -300,35 +308,16 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; Now that the directory has been read: the blank FCBs, and the
+        ; Now that the directory has been read: the blank FCB, and the
         ; texts of a failed start.
         mov     di, BLANK_FCB
         xor     al, al
         stosb
         mov     al, ' '
-        mov     cx, 11
+        mov     cx, BLANK_FCB_SIZE - 1
         rep     stosb
-        xor     al, al
-        mov     cl, 8
-        rep     stosb
-        ; In English when LANG says so (the English texts are no longer).
-        push    di
-        call    english_wanted
-        pop     di
-        push    cs
-        pop     es
         mov     si, failure_texts
         mov     cx, failure_texts_end - failure_texts
-        jnc     .copy_failure_texts
-        push    di
-        mov     di, text_dos_error
-        mov     si, english_dos_error
-        mov     cx, english_dos_error_end - english_dos_error
-        rep     movsb
-        pop     di
-        mov     si, english_failure_texts
-        mov     cx, english_failure_texts_end - english_failure_texts
-.copy_failure_texts:
         rep     movsb
         ; EXEC parameters: a copy of our environment, the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
@@ -336,7 +325,6 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [EXEC_BLOCK + 8], cs
         mov     word [EXEC_BLOCK + 10], BLANK_FCB
         mov     [EXEC_BLOCK + 12], cs
-        mov     byte [NO_TAIL + 1], 0Dh
         ; The block's far address at 0040:00F0, the old one kept.
         mov     ax, 40h
         mov     es, ax
@@ -346,7 +334,6 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [OLD_POINTER + 2], ax
         mov     word [es:0F0h], BLOCK
         mov     [es:0F2h], cs
-        call    trim_environment
         push    cs
         pop     es
         ; Keep the PSP, the loop, its data and stack.
@@ -356,115 +343,36 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     ah, 4Ah
         jmp     shrink_and_loop
 
-; Our environment keeps only its variables, up to the NUL that ends them:
-; that is all a child's copy takes (DOS adds the child's own name), and our
-; own name after them is never read. Left whole when no end is found.
-trim_environment:
-        mov     ax, [2Ch]
-        test    ax, ax
-        jz      .done
-        mov     es, ax
-        dec     ax
-        push    ds
-        mov     ds, ax
-        mov     ax, [3]                 ; the block's size, from its header
-        pop     ds
-        cmp     ax, 800h                ; no environment is larger than 32 KB
-        ja      .done
-        mov     cl, 4
-        shl     ax, cl
-        mov     cx, ax
-        xor     di, di
-        xor     al, al
-.next_variable:
-        repne   scasb
-        jne     .done
-        jcxz    .done
-        dec     cx
-        scasb
-        jne     .next_variable
-        lea     bx, [di + 15]
-        mov     cl, 4
-        shr     bx, cl
-        mov     ah, 4Ah
-        int     21h
-.done:
-        ret
+; The environment stays as DOS gave it: our name after its variables is what
+; a memory overview names us by (DOS 3 and later), and cutting the block
+; would leave a hole below us that no program could use.
 
-; CF set when the environment's LANG names English: "EN" in any case, alone
-; or before a character that is not a letter (EN_US, en-GB), as the menu
-; program reads it. Leaves ES on the environment.
-english_wanted:
-        mov     es, [2Ch]
-        xor     di, di
-        mov     ax, es
-        test    ax, ax
-        jz      .no
-.next_variable:
-        cmp     byte [es:di], 0
-        je      .no
-        mov     si, lang_key
-        mov     cx, lang_key_end - lang_key
-        repe    cmpsb
-        je      .found
-        dec     di                      ; back on the byte that differed
-        xor     al, al
-        mov     cx, 0FFFFh
-        repne   scasb
-        jmp     .next_variable
-.found:
-        mov     ax, [es:di]
-        or      ax, 2020h
-        cmp     ax, 'en'
-        jne     .no
-        mov     al, [es:di + 2]
-        or      al, 20h
-        cmp     al, 'a'
-        jb      .yes
-        cmp     al, 'z'
-        jbe     .no
-.yes:
-        stc
-        ret
-.no:
-        clc
-        ret
-
-lang_key:
-        db      "LANG="
-lang_key_end:
-
-; Copied to FAILURE_TEXTS, over the menu program's directory.
+; Copied to FAILURE_TEXTS, over the menu program's directory. The NUL that
+; ends ": for lite minne" and the CR after it are the menu program's empty
+; command tail (length 0, CR).
 failure_texts:
 text_missing    equ     FAILURE_TEXTS + $ - failure_texts
-        db      " mangler", 13, 10, 0
+        db      " mangler", 0
 text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": for lite minne", 13, 10, 0
+        db      ": for lite minne"
+no_tail         equ     FAILURE_TEXTS + $ - failure_texts
+        db      0
+text_line_end   equ     FAILURE_TEXTS + $ - failure_texts
+        db      13, 10, 0
+text_dos_error  equ     FAILURE_TEXTS + $ - failure_texts
+        db      ": DOS-feil "
+dos_error_number equ    FAILURE_TEXTS + $ - failure_texts
+        db      "00", 0
 failure_texts_end:
-; The same in English, at the same offsets; and the DOS error's text, as long
-; as the Norwegian one it replaces.
-english_failure_texts:
-        db      " missing", 13, 10, 0
-english_no_memory:
-        db      ": out of memory", 13, 10, 0
-english_failure_texts_end:
-english_dos_error:
-        db      ": DOS code "
-english_dos_error_end:
-%if english_failure_texts_end - english_failure_texts > failure_texts_end - failure_texts
-%error "the English texts of a failed start must fit the Norwegian ones' room"
-%endif
-%if english_no_memory - english_failure_texts != text_no_memory - FAILURE_TEXTS
-%error "the English texts of a failed start must start where the Norwegian ones do"
-%endif
-%if english_dos_error_end - english_dos_error != dos_error_number - text_dos_error
-%error "the English DOS error text must be as long as the Norwegian one"
-%endif
+
 %if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
 %error "the texts of a failed start must end before the command interpreter's path"
 %endif
-%if BLANK_FCB + BLANK_FCB_SIZE > FAILURE_TEXTS || OLD_POINTER + 4 > BLANK_FCB
-%error "the FCBs overlap their neighbours"
+%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
+%error "the words beside the CommBlock overlap"
+%endif
+%if text_missing != FAILURE_TEXTS
+%error "the FCB's name must end in the blank that starts the first text"
 %endif
 
 %if init.into_loop - stack_top < 0

@@ -83,6 +83,7 @@ uint8_t dos_get_drive();             // ah=19h: 0 = A:
 void dos_set_drive(uint8_t drive);   // ah=0Eh
 void dos_get_date(DosDate* date);    // ah=2Ah
 void dos_get_time(DosTime* time);    // ah=2Ch
+uint16_t dos_code_page();            // ax=6601h: the active code page, 0 where DOS lacks it
 
 enum : uint8_t { DOS_READ = 0, DOS_WRITE = 1, DOS_READ_WRITE = 2 };
 enum : uint8_t { DOS_SEEK_SET = 0, DOS_SEEK_CUR = 1, DOS_SEEK_END = 2 };

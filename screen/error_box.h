@@ -15,7 +15,7 @@ inline void error_box(const char* message, int16_t fill, int16_t frame) {
     int16_t opened = win_open(10, 6, right, 8, fill, frame, txt_error_title, FRAME_DOUBLE);
     print_centred(txt_error_format, message);
     cursor_on();
-    while (get_key() != KEY_ESC) {
+    while (get_key_or_click() != KEY_ESC) {
     }
     // A refused window must not close the one beneath it.
     if (opened) win_close();

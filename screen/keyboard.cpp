@@ -23,12 +23,24 @@ struct KeyboardState {
 
 KeyboardState ks;
 
-// A click turned into keys by the map; false when none came or it maps to
-// nothing.
+// Any click in a box that waits for a key: as Esc, which closes every one.
+int16_t click_as_esc(const Click*, int16_t* keys) {
+    keys[0] = KEY_ESC;
+    return 1;
+}
+
+// A click turned into keys by the map, or where none is set (a dialog) a right
+// click as Esc; false when none came or it maps to nothing. Only the 80x25
+// picture takes clicks.
 bool click_key(int16_t* key) {
     Click click;
-    if (!pointer_take_click(&click) || !ks.click_map) return false;
-    int16_t n = ks.click_map(&click, ks.clicked);
+    if (!pointer_take_click(&click)) return false;
+    if (click.x < 1 || click.x > 80 || click.y < 1 || click.y > 25) return false;
+    int16_t n = 0;
+    if (ks.click_map)
+        n = ks.click_map(&click, ks.clicked);
+    else if (click.button == 1)
+        n = click_as_esc(&click, ks.clicked);
     if (n <= 0) return false;
     ks.clicked_count = n > CLICK_KEYS ? (int16_t)CLICK_KEYS : n;
     ks.clicked_next = 0;
@@ -49,12 +61,9 @@ bool poll_once(int16_t* key) {
         *key = (word & 0xFF) ? (int16_t)(word & 0xFF) : (int16_t)-(word >> 8);
         return true;
     }
-    // The pointer is shown while the wait goes on, and hidden while the idle
-    // hook draws.
-    if (ks.idle_enabled && ks.idle) {
-        pointer_hide();
-        ks.idle();
-    }
+    // The pointer is shown once the wait goes on; an idle hook that draws hides
+    // it first, and the next pass shows it again.
+    if (ks.idle_enabled && ks.idle) ks.idle();
     pointer_show();
     return false;
 }
@@ -80,6 +89,14 @@ int16_t get_key() {
         poke8(BDA_SEG, BDA_BREAK, (uint8_t)(peek8(BDA_SEG, BDA_BREAK) & 0x7F));
         return key;
     }
+}
+
+int16_t get_key_or_click() {
+    ClickMap kept = ks.click_map;
+    ks.click_map = click_as_esc;
+    int16_t key = get_key();
+    ks.click_map = kept;
+    return key;
 }
 
 void set_idle_hook(Hook fn) {

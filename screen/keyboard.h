@@ -23,14 +23,18 @@ enum : int16_t { CLICK_KEYS = 8 };
 typedef int16_t (*ClickMap)(const Click* click, int16_t* keys);
 
 int16_t get_key();
+// get_key in a box that waits for a key (an information box, an error box, a
+// prompt): a left or a right click there counts as Esc.
+int16_t get_key_or_click();
 void set_idle_hook(Hook fn);
 void clr_idle_hook();
 void set_key_filter(KeyFilter fn);  // null: no filter
 void clr_key_filter();
 void set_fkey_hook(int16_t n, Hook fn);  // n = 1..10
 void clr_fkey_hook(int16_t n);
-// While a map is set, get_key's wait also reads clicks (see screen/pointer.h);
-// without one, clicks are read and dropped.
+// While a map is set, get_key's wait turns clicks into keys through it (see
+// screen/pointer.h); without one (a dialog) a right click is Esc and a left
+// click is dropped. An idle hook that draws calls pointer_hide first.
 void set_click_map(ClickMap fn);
 void clr_click_map();
 

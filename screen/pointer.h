@@ -2,7 +2,8 @@
 // mouse calls pointer_start once; without that, or without a driver, nothing
 // here touches the machine. The pointer is shown only while get_key waits, and
 // only after the first click has come, so that a driver nobody uses never puts
-// its pointer over the screen; it is hidden before anything is drawn.
+// its pointer over the screen. It is shown once when the wait begins and
+// hidden only for drawing: after the key, and by an idle hook that draws.
 #pragma once
 #include <stdint.h>
 

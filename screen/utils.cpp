@@ -54,7 +54,7 @@ void put_cell(int16_t x, int16_t y, int16_t ch, int16_t attr) {
         while (!(port_in(CRT_STATUS_COLOUR) & CRT_STATUS_RETRACE)) {
         }
     uint16_t off = (uint16_t)(us.direct.off + ((y - 1) * us.direct_cols + (x - 1)) * 2);
-    poke16(us.direct.seg, off, (uint16_t)((attr & 0xFF) << 8 | (ch & 0xFF)));
+    poke16(us.direct.seg, off, (uint16_t)((attr & 0xFF) << 8 | shown_char((uint8_t)ch)));
 }
 
 void set_snow_check(int16_t flag) {

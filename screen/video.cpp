@@ -21,6 +21,7 @@ struct VideoState {
     FarPtr video;
     uint8_t attr;
     uint8_t initial_attr;
+    uint8_t code_page_asked, code_page_437;
 };
 
 VideoState vs;
@@ -97,7 +98,7 @@ void vid_putc(uint8_t ch) {
         break;
     default: {
         FarPtr p = cell_ptr(vs.cur_x, vs.cur_y);
-        poke16(p.seg, p.off, (uint16_t)(vs.attr << 8 | ch));
+        poke16(p.seg, p.off, (uint16_t)(vs.attr << 8 | shown_char(ch)));
         // Wrap (and scroll) as soon as the last cell of a line is written.
         if (vs.cur_x + 1 > vs.right) {
             vs.cur_x = vs.left;
@@ -109,6 +110,23 @@ void vid_putc(uint8_t ch) {
     }
     }
 }
+
+}  // namespace
+
+// Code page 437 has no place for the 865 letters ø and Ø (its codes for them
+// are ¢ and ¥): there they are shown as ö and Ö, the way Norwegian was written
+// on such PCs. DOS is asked only once one of them is to be shown.
+uint8_t shown_char(uint8_t ch) {
+    if (ch != 0x9B && ch != 0x9D) return ch;
+    if (!vs.code_page_asked) {
+        vs.code_page_asked = 1;
+        vs.code_page_437 = dos_code_page() == 437;
+    }
+    if (!vs.code_page_437) return ch;
+    return ch == 0x9B ? 0x94 : 0x99;
+}
+
+namespace {
 
 // Copies the rectangle's rows between video memory and a packed buffer.
 void copy_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2, FarPtr buf, bool to_screen) {

@@ -29,6 +29,9 @@ inline void get_active_page_start(FarPtr* page) {
     page->off = peek16(BDA_SEG, BDA_PAGE_OFFSET);
 }
 void scr_putc(int16_t ch);
+// The byte that shows the code page 865 character ch under the code page DOS
+// reports: ø and Ø become ö and Ö under code page 437; all else is itself.
+uint8_t shown_char(uint8_t ch);
 void scr_puts(const char* s);
 // Formats into a 400-byte buffer (longer text is cut) and writes it.
 int16_t scr_printf(const char* fmt, ...) __attribute__((format(printf, 1, 2)));

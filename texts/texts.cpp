@@ -7,6 +7,10 @@
 // follow, and at the end the txt_ names that point at the chosen set. A new
 // text: its Norwegian and English definitions, a TEXT (or LIST) line, and a
 // SLOT in the table of the program that shows it.
+// Printed by the DOS start-up code itself, before any language is chosen:
+// a plain array under its own name.
+const char txt_needs_386[] = "Programmet krever en 80386-prosessor eller nyere.\r\n";
+
 namespace norwegian {
 // ---- shared by both programs ----
 const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";
@@ -33,7 +37,7 @@ const char txt_key_help_2[] =
     "F2 Rediger valg  F4 Overskrift  F6 Div.oppsett                  Alt+X Avslutt";
 const char txt_running[] = "Utfører: \"%s\"\r\n";
 const char txt_memory_command[] = "mem /c | more";
-const char txt_launcher_failed[] = "Feil under forsøk på oppstart av COMMAND.COM";
+const char txt_launcher_failed[] = "Feil under forsøk på oppstart av %s";
 const char txt_menu_open_read[] = "Kunne ikke åpne menyfil for lesing";
 const char txt_menu_read[] = "Kunne ikke lese menyfil";
 const char txt_menu_open_write[] = "Kunne ikke åpne menyfil for skriving";
@@ -171,7 +175,7 @@ const char txt_key_help_1[] =
 const char txt_key_help_2[] =
     "F2 Edit item     F4 Heading     F6 Settings                     Alt+X Exit   ";
 const char txt_running[] = "Running: \"%s\"\r\n";
-const char txt_launcher_failed[] = "Error while trying to start COMMAND.COM";
+const char txt_launcher_failed[] = "Error while trying to start %s";
 const char txt_menu_open_read[] = "Could not open the menu file for reading";
 const char txt_menu_read[] = "Could not read the menu file";
 const char txt_menu_open_write[] = "Could not open the menu file for writing";

@@ -25,6 +25,9 @@ extern bool texts_linux_forms;
 
 // ---- shared by both programs ----
 extern const char* txt_no_memory;         // "For lite minne tilgjengelig.\r\n"
+// Printed by the DOS start-up code before a 286 or older, before any other
+// code runs: one line, ASCII only; a plain array under this very name.
+extern const char txt_needs_386[];
 extern const char* txt_error_title;       // " Feil "
 extern const char* txt_error_format;      // "%s.  Trykk ESC"
 extern const char* txt_version;           // "v1.7.1"
@@ -45,7 +48,7 @@ extern const char* txt_key_help_2;
 extern const char* txt_running;             // the line naming a command the menu runs itself
 extern const char* txt_memory_command;      // what F9 runs under DOS 4 or later
 // Error box messages (at most 53 characters).
-extern const char* txt_launcher_failed;
+extern const char* txt_launcher_failed;    // the path tried: cut to fit
 extern const char* txt_menu_open_read;
 extern const char* txt_menu_read;
 extern const char* txt_menu_open_write;

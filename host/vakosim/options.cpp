@@ -20,6 +20,7 @@ const char runner_usage[] =
     "  --adapter A         vga, ega, cga or mono (default vga)\n"
     "  --rows N            25, 43 or 50 (default 25)\n"
     "  --dos X.YY          DOS version (default 5.00)\n"
+    "  --codepage N        the code page DOS reports, 0 for none (default 865)\n"
     "  --time \"YYYY-MM-DD HH:MM:SS\"   the virtual clock at start\n"
     "  --commands FILE     commands for the command interpreter are appended here\n"
     "  --lang no|en        the screen texts' language (default: the locale's, by\n"
@@ -48,6 +49,14 @@ static bool parse_dos_version(const std::string& text, int* major, int* minor) {
     if (hundredths.size() == 1) hundredths += '0';
     if (hundredths.size() != 2) return false;
     return parse_number(text.substr(0, dot), major) && parse_number(hundredths, minor);
+}
+
+static bool parse_code_page(const std::string& text, int* code_page) {
+    char* end = nullptr;
+    long n = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end != 0 || n < 0 || n > 65535) return false;
+    *code_page = (int)n;
+    return true;
 }
 
 bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::string* error) {
@@ -94,6 +103,7 @@ bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::st
         else if (arg == "--adapter") ok = sim_parse_adapter(value, &sim.adapter);
         else if (arg == "--dos") ok = parse_dos_version(value, &sim.dos_major, &sim.dos_minor);
         else if (arg == "--lang") ok = parse_lang_option(value, &options->language);
+        else if (arg == "--codepage") ok = parse_code_page(value, &sim.code_page);
         else {
             *error = "unknown option " + arg;
             return false;

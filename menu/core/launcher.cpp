@@ -50,5 +50,5 @@ void press_key_line() {
     set_attr(0x4E);
     scr_puts(txt_press_key_line);
     clr_eol();
-    get_key();
+    get_key_or_click();
 }

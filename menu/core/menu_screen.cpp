@@ -31,6 +31,18 @@ static void report_missing_directory() {
     show_error_box(message);
 }
 
+// The launcher could not start the command interpreter. VAKO.COM hands back
+// the path it tried as the tail; a launcher that does not (the tail is then
+// empty or a command, which starts with a blank) gets the usual name.
+static void report_launcher_failed() {
+    enum { MAX_MESSAGE = 80 - 27 };
+    char message[MAX_MESSAGE + 1];
+    const char* path = comm.command_tail;
+    if (path[0] == 0 || path[0] == ' ') path = "COMMAND.COM";
+    rt_format(message, sizeof message, txt_launcher_failed, path);
+    show_error_box(message);
+}
+
 static void draw_frame_lines() {
     put_cell(1, 1, 0xC9, frame_attr);
     put_cell(80, 1, 0xBB, frame_attr);
@@ -119,7 +131,7 @@ void draw_menu_screen() {
     screen_drawn = 1;
     int16_t error = comm.launcher_error;
     comm.launcher_error = 0;
-    if (error == 1) show_error_box(txt_launcher_failed);
+    if (error == 1) report_launcher_failed();
     if (error == 2) report_missing_directory();
 }
 

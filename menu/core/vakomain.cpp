@@ -35,12 +35,15 @@ int vakomain_main() {
     load_settings();
     heading_seed[0] = 0;
     handshake();
-    if (comm.wait_for_key) press_key_line();
+    if (comm.wait_for_key) {
+        pointer_start();  // a click at the prompt counts as a key too
+        press_key_line();
+    }
     init_screen();
     menu_default();
     rt_memset(menu.heading, 0, sizeof menu.heading);
     menu_load();
-    pointer_start();
+    pointer_start();  // after the display is set, as a driver wants
     menu_loop();
     write_back();
     restore_screen();

@@ -4,6 +4,7 @@
 #include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
 #include "pc/pc.h"
+#include "screen/pointer.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 
@@ -60,6 +61,8 @@ void idle_tick() {
     DosTime now;
     dos_get_time(&now);
     if (now.second == shown_time.second && clock_drawn) return;
+    // The pointer stays up while nothing is drawn.
+    pointer_hide();
     count_idle_second();
     draw_clock(now);
 }

@@ -36,6 +36,6 @@ void show_info_box() {
         set_attr(info_fill_attr);
         scr_printf("%s", txt_info_key_help[i]);
     }
-    get_key();  // any key closes the box and goes no further
+    get_key_or_click();  // any key or click closes the box and goes no further
     win_close();
 }

@@ -149,7 +149,7 @@ void show_table(int16_t count, int32_t total) {
             scr_printf("(%2d%%)", (int)share);
         line++;
     }
-    get_key();  // any key closes the window; it goes no further
+    get_key_or_click();  // any key or click closes the window; it goes no further
     win_close();
 }
 

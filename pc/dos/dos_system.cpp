@@ -33,6 +33,11 @@ void dos_set_drive(uint8_t drive) {
     call(0x0E00, 0, 0, drive);
 }
 
+// DOS before 3.3 does not know the function and leaves BX as it was.
+uint16_t dos_code_page() {
+    return call(0x6601).bx;
+}
+
 void dos_get_date(DosDate* date) {
     Regs r = call(0x2A00);
     date->year = r.cx;

@@ -1,6 +1,10 @@
 ; Start-up code of the DOS programs, small model. DOS enters with CS the code
 ; segment, SS:SP the data segment and the top of the stack (both from the MZ
 ; header that program.ld writes), and DS = ES = the PSP.
+;
+; The programs are 386 code. Everything before cpu_ok is 8086 code, so that an
+; older PC gets one line that says so instead of a hang (tests/dos checks this
+; by disassembling it as 8086 code).
 
 bits 16
 
@@ -8,8 +12,9 @@ extern vako_program_main        ; int vako_program_main(), one per program
 extern vako_psp_segment
 extern __bss_start, __bss_end
 extern __data_paragraphs        ; data, bss and stack, in paragraphs
+extern txt_needs_386            ; the line an older CPU gets, NUL-terminated
 
-global start
+global start, cpu_ok
 
 section .text.start progbits alloc exec nowrite align=1
 
@@ -19,6 +24,43 @@ start:
         mov     ds, ax
         mov     es, ax
         cld
+        ; The flags register tells the CPU: an 8086 or 8088 keeps bits 12 to
+        ; 15 set, a 286 in real mode keeps them clear, a 386 lets them change.
+        pushf
+        pop     dx                      ; the flags as they were
+        mov     ax, dx
+        and     ax, 0FFFh
+        push    ax
+        popf
+        pushf
+        pop     ax
+        and     ax, 0F000h
+        cmp     ax, 0F000h
+        je      .old_cpu
+        mov     cx, dx
+        or      cx, 0F000h
+        push    cx
+        popf
+        pushf
+        pop     ax
+        test    ax, 0F000h
+        jnz     cpu_ok
+.old_cpu:
+        mov     si, txt_needs_386
+.print:
+        lodsb
+        test    al, al
+        jz      .printed
+        mov     dl, al
+        mov     ah, 2
+        int     21h
+        jmp     .print
+.printed:
+        mov     ax, 4C01h
+        int     21h
+cpu_ok:
+        push    dx
+        popf
         ; A fresh static state: bss is zero.
         mov     di, __bss_start
         mov     cx, __bss_end

@@ -5,6 +5,9 @@
 uint8_t dos_major() { return (uint8_t)sim_pc().options.dos_major; }
 uint8_t dos_minor() { return (uint8_t)sim_pc().options.dos_minor; }
 
+// int 21h, ax=6601h
+uint16_t dos_code_page() { return (uint16_t)sim_pc().options.code_page; }
+
 // int 21h, ah=19h
 uint8_t dos_get_drive() { return sim_pc().state->drive; }
 

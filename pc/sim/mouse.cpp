@@ -79,6 +79,7 @@ uint16_t mouse_reset() {
 void mouse_show() {
     SimMouse* m = found_driver();
     if (!m) return;
+    sim_pc().pointer_shows++;
     if (m->show_count < 0) m->show_count++;
     draw(sim_pc());
 }
@@ -87,6 +88,7 @@ void mouse_show() {
 void mouse_hide() {
     SimMouse* m = found_driver();
     if (!m) return;
+    sim_pc().pointer_hides++;
     erase(sim_pc());
     m->show_count--;
 }

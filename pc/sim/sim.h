@@ -27,6 +27,7 @@ struct SimOptions {
     int mode = 3;                 // video mode at start (a mono adapter always gives 7)
     int rows = 25;                // 25, 43 (EGA/VGA) or 50 (VGA)
     int dos_major = 5, dos_minor = 0;
+    int code_page = 865;          // what ax=6601h reports; 0: DOS without the function
     std::string time = "2000-03-04 12:00:00";  // virtual clock at start
     std::string dir;              // host folder that is the current directory (C:)
     std::string screens_dir;      // where `snap NAME` writes NAME.bin and NAME.txt
@@ -120,9 +121,10 @@ struct SimPc {
     int snap_failures = 0;
 
     // Counters the programs cannot see: bells rung through teletype output, DOS
-    // idle calls.
+    // idle calls, the mouse driver's shows and hides of its pointer.
     long bells = 0;
     long idle_calls = 0;
+    long pointer_shows = 0, pointer_hides = 0;
 
     // Virtual clock in milliseconds since the start time; advances with delays
     // and idle polls (and whatever a host tool adds).

@@ -106,6 +106,22 @@ TEST_F(Dialog, EscWritesNothing) {
     }
 }
 
+// With a mouse driver: a right click in the dialog is Esc, a left click there
+// does nothing, and a click in an error box closes it as Esc does.
+TEST_F(Dialog, ARightClickIsEscAndAClickClosesABox) {
+    const char* scripts[] = {
+        "rclick 40 12\n",
+        "click 40 12\nkey Esc\n",
+        "key Enter\ntype kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\nkey Enter\nclick 30 7\nrclick 2 2\n",
+    };
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        ASSERT_EQ(run(script), 0);
+        EXPECT_EQ(file("VAKO.COM"), launcher_image(300));
+        EXPECT_FALSE(line_starting("Konfigureringen avbrutt av bruker.").empty()) << screen();
+    }
+}
+
 // A full directory field without its leading backslash is one character too
 // long for the block: refused, and the user stays on the field to shorten it.
 TEST_F(Dialog, TooLongDirectoryIsRefusedAndKeptForEditing) {

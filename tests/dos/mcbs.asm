@@ -13,11 +13,11 @@
 .block:
         mov     es, ax
         mov     di, line
-        call    hex_word                ; segment
+        call    hex_word_blank          ; segment
         mov     ax, [es:1]
-        call    hex_word                ; owner
+        call    hex_word_blank          ; owner
         mov     ax, [es:3]
-        call    hex_word                ; paragraphs
+        call    hex_word_blank          ; paragraphs
         mov     si, 8
         mov     cx, 8
 .name:
@@ -50,25 +50,12 @@
         int     21h
 
 ; AX as four hex digits and a blank at DI.
-hex_word:
-        mov     cx, 4
-.digit:
-        rol     ax, 1
-        rol     ax, 1
-        rol     ax, 1
-        rol     ax, 1
-        mov     bl, al
-        and     bl, 0Fh
-        add     bl, '0'
-        cmp     bl, '9'
-        jbe     .store
-        add     bl, 'A' - '9' - 1
-.store:
-        mov     [di], bl
-        inc     di
-        loop    .digit
+hex_word_blank:
+        call    hex_word
         mov     byte [di], ' '
         inc     di
         ret
+
+%include "hex_word.inc"
 
 line:

@@ -7,6 +7,9 @@
 ; saved cell put back when the pointer goes.
 ;
 ;   POINTER          installs it and stays resident
+;   POINTER /C       writes the resident driver's counts of shows (ax=0001h)
+;                    and hides (ax=0002h) since it was installed to standard
+;                    output: "shows XXXX hides XXXX", hexadecimal
 ;
 ; The feeder hands over a click by calling interrupt 33h with AX = FFC1h,
 ; BX = the button (0 left, 1 right), CX and DX = the column and row, 1-based:
@@ -19,6 +22,7 @@
         org     100h
 
 FN_CLICK        equ     0FFC1h
+FN_COUNTS       equ     0FFC2h          ; BX shows, CX hides
 SCREEN_MASK     equ     77FFh
 CURSOR_MASK     equ     7700h
 
@@ -36,10 +40,14 @@ drawn           db      0
 drawn_seg       dw      0
 drawn_off       dw      0
 saved           dw      0
+shows           dw      0
+hides           dw      0
 
 handler:
         cmp     ax, FN_CLICK
         je      .click
+        cmp     ax, FN_COUNTS
+        je      .counts
         cmp     ax, 6
         ja      .done
         push    si
@@ -63,6 +71,10 @@ handler:
         call    draw
         popa
 .done:
+        iret
+.counts:
+        mov     bx, [cs:shows]
+        mov     cx, [cs:hides]
         iret
 
 functions:
@@ -99,6 +111,7 @@ fn_reset:
 ; ax=0001h
 fn_show:
         pop     si
+        inc     word [cs:shows]
         cmp     word [cs:show_count], 0
         jge     .draw
         inc     word [cs:show_count]
@@ -109,6 +122,7 @@ fn_show:
 ; ax=0002h
 fn_hide:
         pop     si
+        inc     word [cs:hides]
         call    erase
         dec     word [cs:show_count]
         iret
@@ -257,6 +271,12 @@ resident_end:
 
 ; ---- start-up --------------------------------------------------------------
 install:
+        mov     si, 81h
+        call    skip_blanks
+        cmp     word [si], '/C'
+        je      print_counts
+        cmp     word [si], '/c'
+        je      print_counts
         mov     dx, handler
         mov     ax, 2533h
         int     21h
@@ -264,3 +284,28 @@ install:
         shr     dx, 4
         mov     ax, 3100h
         int     21h
+
+; POINTER /C: the resident copy's counts.
+print_counts:
+        mov     ax, FN_COUNTS
+        int     33h
+        mov     di, counts_line + 6
+        mov     ax, bx
+        call    hex_word
+        mov     di, counts_line + 17
+        mov     ax, cx
+        call    hex_word
+        mov     dx, counts_line
+        mov     cx, counts_line_end - counts_line
+        mov     bx, 1
+        mov     ah, 40h
+        int     21h
+        mov     ax, 4C00h
+        int     21h
+
+%include "hex_word.inc"
+%include "command_tail.inc"
+
+counts_line:
+        db      "shows 0000 hides 0000", 13, 10
+counts_line_end:

@@ -2,8 +2,11 @@
 ; simulated PC: with a launcher's CommBlock (fresh, or D:\BLOCK.IN when that
 ; file exists) whose far address is at 0040:00F0, or with none at all.
 ;
-;   RUNONE [/N] [/M mode] [/R rows] [/T Y-M-D,h:m:s] PROGRAM
+;   RUNONE [/N] [/C page] [/M mode] [/R rows] [/T Y-M-D,h:m:s] PROGRAM
 ;     /N        no launcher: 0040:00F0 holds 0000:0000
+;     /C page   while the program runs, int 21h ax=6601h reports this code
+;               page (decimal; 0: as a DOS without the function, which
+;               leaves BX alone); without /C, DOSBox's own answer
 ;     /M mode   the video mode to start in (decimal)
 ;     /R rows   43 or 50 text rows (8x8 font; 43 on VGA through 350 lines)
 ;     /T ...    the date and time to start at (DOS takes its time of day
@@ -29,6 +32,9 @@ no_block        db      0
 mode            dw      0FFFFh
 rows            db      0
 set_clock       db      0
+set_code_page   db      0
+code_page       dw      0
+old_int21       dd      0
 clock           dw      0, 0, 0, 0, 0, 0    ; year, month, day, hour, minute, second
 exec_block:
         dw      0                       ; a copy of our environment
@@ -67,6 +73,12 @@ start:
         mov     [mode], bx
         jmp     .option
 .not_m:
+        cmp     al, 'C'
+        jne     .not_c
+        mov     [code_page], bx
+        mov     byte [set_code_page], 1
+        jmp     .option
+.not_c:
         cmp     al, 'T'
         je      .time
         mov     [rows], bl
@@ -123,6 +135,18 @@ start:
         mov     bx, (stack_top - $$ + 100h + 15) / 16
         mov     ah, 4Ah
         int     21h
+        cmp     byte [set_code_page], 0
+        je      .exec
+        mov     ax, 3521h
+        int     21h
+        mov     [old_int21], bx
+        mov     [old_int21 + 2], es
+        push    cs
+        pop     es
+        mov     dx, int21_hook
+        mov     ax, 2521h
+        int     21h
+.exec:
         mov     dx, [program]
         mov     bx, exec_block
         mov     [saved_sp], sp
@@ -136,6 +160,16 @@ start:
         mov     ds, bx
         mov     es, bx
         cld
+        pushf
+        cmp     byte [set_code_page], 0
+        je      .unhooked
+        push    ds
+        lds     dx, [old_int21]
+        mov     ax, 2521h
+        int     21h
+        pop     ds
+.unhooked:
+        popf
         jc      .write
         mov     ah, 4Dh
         int     21h
@@ -151,6 +185,26 @@ start:
         call    write_file
         mov     ax, 4C00h
         int     21h
+
+; Interrupt 21h while /C is in force: ax=6601h answers with the code page
+; given (BX and DX, carry clear), or for 0 as a DOS without the function.
+int21_hook:
+        cmp     ax, 6601h
+        jne     .chain
+        cmp     word [cs:code_page], 0
+        je      .missing
+        mov     bx, [cs:code_page]
+        mov     dx, bx
+        push    bp
+        mov     bp, sp
+        and     byte [bp + 6], 0FEh     ; the caller's carry flag
+        pop     bp
+        iret
+.missing:
+        xor     al, al
+        iret
+.chain:
+        jmp     far [cs:old_int21]
 
 ; The display the scenario starts with.
 set_display:

@@ -165,6 +165,34 @@ TEST_F(LauncherTest, LauncherErrorIsReportedOnceAndCleared) {
     EXPECT_EQ(+block_out.launcher_error, 0);
 }
 
+// VAKO.COM hands back the command interpreter's path as the tail; the box
+// names it, cut so that the box stays on the screen. A tail that is a command
+// (a blank first) or empty, as from a launcher that does not, gives the name.
+TEST_F(LauncherTest, LauncherErrorNamesThePathTried) {
+    struct Case {
+        std::string tail;
+        std::string named;
+    } cases[] = {
+        {"Z:\\NONE.COM", "Z:\\NONE.COM"},
+        {"C:\\" + std::string(37, 'P') + ".COM", "C:\\" + std::string(53 - 33 - 3, 'P')},
+        {" /C mem", "COMMAND.COM"},
+        {"", "COMMAND.COM"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tail);
+        block = launcher_block();
+        block.launcher_error = 1;
+        std::memset(block.command_tail, 0, sizeof block.command_tail);
+        std::memcpy(block.command_tail, c.tail.data(), c.tail.size());
+        block.tail_length = (uint8_t)c.tail.size();
+        ASSERT_EQ(run("snap box\nkey Esc\nkey AltX\n"), 0);
+        std::string message = cp865("Feil under fors\u00f8k p\u00e5 oppstart av ") + c.named;
+        std::string shown = message + ".  Trykk ESC";
+        EXPECT_EQ(row(snap("box"), 7).substr(12, shown.size()), shown);
+        EXPECT_EQ(snap("box").cells[2 * (5 * 80 + 26 + message.size())], 0xBB);
+    }
+}
+
 TEST_F(LauncherTest, MissingDirectoryIsReportedOnceWithItsName) {
     struct Case {
         int16_t error;

@@ -131,23 +131,86 @@ TEST_F(MenuClickTest, KeyHelpLabelsActAsTheirKeys) {
     }
 }
 
-// Dialogs keep to the keyboard: a click there does nothing (the pointer only
-// shows where it came), and is not kept for the menu screen either.
-TEST_F(MenuClickTest, ClicksInADialogAreDropped) {
+// In a dialog a left click does nothing (the pointer only shows where it came)
+// and is not kept for the menu screen; a right click is Esc.
+TEST_F(MenuClickTest, InADialogALeftClickIsDroppedAndARightClickIsEsc) {
     put_menu("VAKO0000.VKO", clicks_menu());
+    std::string menu_before = file("VAKO0000.VKO");
     block = launcher_block();
-    ASSERT_EQ(run("key F1\nsnap box\nrclick 5 5\nclick 10 12\nsnap still\nkey Esc\nsnap menu\n"
-                  "key AltX\n"),
+    ASSERT_EQ(run("key F2\ntype X\nsnap dialog\nclick 10 12\nwait 2s\nsnap still\n"
+                  "rclick 5 5\nsnap menu\nkey AltX\n"),
               0);
     SimSnap still = snap("still");
     size_t at = 2 * (11 * 80 + 9);
-    EXPECT_EQ(still.cells[at + 1], (uint8_t)((snap("box").cells[at + 1] & 0x77) ^ 0x77));
-    still.cells[at + 1] = snap("box").cells[at + 1];
-    still.name = "box";
-    EXPECT_TRUE(same_cells({still}, {snap("box")}));
+    EXPECT_EQ(still.cells[at + 1], (uint8_t)((snap("dialog").cells[at + 1] & 0x77) ^ 0x77));
+    still.cells[at + 1] = snap("dialog").cells[at + 1];
+    still.name = "dialog";
+    EXPECT_TRUE(same_cells({still}, {snap("dialog")}));
+    EXPECT_EQ(file("VAKO0000.VKO"), menu_before);  // Esc: the edit is dropped
     EXPECT_EQ(+block_out.current_item, 0);
     EXPECT_EQ(row(snap("menu"), 12).substr(7, 15), "Charlie        ");
     EXPECT_EQ(attr(snap("menu"), 8, 12), attr(snap("menu"), 8, 14));  // no bar on C
+}
+
+// Every box that waits for a key takes a left or a right click as that key:
+// the same screens, block and commands as with Esc.
+TEST_F(MenuClickTest, InABoxThatWaitsForAKeyAClickIsTheKey) {
+    struct Case {
+        const char* box;
+        const char* opens;  // the keys that open it; empty: it is there at the start
+        int dos_major, dos_minor;
+        int16_t launcher_error, wait_for_key;
+        int x, y;           // a cell inside it
+    } cases[] = {
+        {"information (F1)", "key F1", 5, 0, 0, 0, 30, 11},
+        {"error box", "", 5, 0, 1, 0, 30, 7},
+        {"memory overview (F9, DOS 3)", "key F9", 3, 30, 0, 0, 20, 10},
+        {"F9's output (DOS 5)", "key F9", 5, 0, 0, 0, 10, 25},
+        {"the prompt after a command", "", 5, 0, 0, 1, 10, 25},
+    };
+    auto outcome = [&](const Case& c, const std::string& close) {
+        put_menu("VAKO0000.VKO", clicks_menu());
+        options.dos_major = c.dos_major;
+        options.dos_minor = c.dos_minor;
+        block = launcher_block();
+        block.launcher_error = c.launcher_error;
+        block.wait_for_key = c.wait_for_key;
+        Outcome o;
+        o.status = run(std::string(c.opens) + "\nsnap box\n" + close + "\nsnap after\nkey AltX\n");
+        o.snaps = pc->snaps;
+        o.block = block_out;
+        o.commands = pc->commands;
+        return o;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.box);
+        Outcome by_key = outcome(c, "key Esc");
+        ASSERT_EQ(by_key.snaps.size(), 2u);
+        EXPECT_FALSE(same_cells({by_key.snaps[0]}, {by_key.snaps[1]}));  // the box went
+        std::string at = std::to_string(c.x) + " " + std::to_string(c.y);
+        for (const std::string& click : {"click " + at, "rclick " + at}) {
+            SCOPED_TRACE(click);
+            Outcome by_click = outcome(c, click);
+            EXPECT_EQ(by_click.status, by_key.status);
+            EXPECT_TRUE(same_cells(by_click.snaps, by_key.snaps));
+            EXPECT_EQ(std::memcmp(&by_click.block, &by_key.block, sizeof(CommBlock)), 0);
+            EXPECT_EQ(by_click.commands, by_key.commands);
+        }
+    }
+}
+
+// The pointer is shown once while the program waits and hidden only when
+// something is drawn (the clock, once a second), not on every pass of the wait.
+TEST_F(MenuClickTest, ThePointerIsShownOnceWhileWaiting) {
+    put_menu("VAKO0000.VKO", clicks_menu());
+    block = launcher_block();
+    ASSERT_EQ(run("click 30 25\nkey F1\nwait 5s\nkey Esc\nwait 5s\nkey AltX\n"), 0);
+    EXPECT_GT(pc->idle_calls, 200);
+    // One show per wait (three after the click) and one per clock second.
+    EXPECT_GE(pc->pointer_shows, 3);
+    EXPECT_LE(pc->pointer_shows, 3 + 12);
+    EXPECT_LE(pc->pointer_hides, pc->pointer_shows);
+    EXPECT_GE(pc->pointer_hides, pc->pointer_shows - 1);
 }
 
 TEST_F(MenuClickTest, AClickWakesTheBlankerAndIsSwallowed) {

@@ -232,3 +232,29 @@ TEST_F(VideoTest, WithoutEgaTheRowsAreTwentyFiveWhateverTheBiosByteSays) {
     poke8(0x40, 0x84, 49);
     EXPECT_EQ(25, vid_rows());
 }
+
+// ø and Ø (9Bh, 9Dh in code page 865) are shown as ö and Ö (94h, 99h) only
+// where DOS reports code page 437, by the text writer and by put_cell alike;
+// every other byte, and every other answer (none at all included), as is.
+TEST_F(VideoTest, CodePage437ShowsOSlashAsODiaeresis) {
+    struct Case {
+        int code_page;
+        uint8_t o_slash, capital;
+    } cases[] = {{865, 0x9B, 0x9D}, {437, 0x94, 0x99}, {0, 0x9B, 0x9D}, {850, 0x9B, 0x9D}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code_page);
+        SimOptions options;
+        options.code_page = c.code_page;
+        start(options);
+        goto_xy(1, 1);
+        scr_puts("\x9B\x9D\x86\x91\x8F\x92\xA2");  // ø Ø å æ Å Æ and 437's ó
+        direct_init();
+        put_cell(1, 2, 0x9B, 0x07);
+        put_cell(2, 2, 0x9D, 0x07);
+        EXPECT_EQ(pc->char_at(1, 1), c.o_slash);
+        EXPECT_EQ(pc->char_at(2, 1), c.capital);
+        for (int x = 3; x <= 7; x++) EXPECT_EQ(pc->char_at(x, 1), (uint8_t)"\x86\x91\x8F\x92\xA2"[x - 3]);
+        EXPECT_EQ(pc->char_at(1, 2), c.o_slash);
+        EXPECT_EQ(pc->char_at(2, 2), c.capital);
+    }
+}

@@ -66,6 +66,7 @@ std::vector<TextCase> all_texts() {
 
     // ---- shared ----
     add("txt_no_memory", txt_no_memory);
+    add("txt_needs_386", txt_needs_386, "", Width::at_most, 80);  // one line of the DOS prompt
     add("txt_error_title", txt_error_title);
     add("txt_error_format", txt_error_format, "s");
     add("txt_version", txt_version);
@@ -87,7 +88,9 @@ std::vector<TextCase> all_texts() {
     add("txt_key_help_2", txt_key_help_2, "", Width::exactly, 77);
     add("txt_running", txt_running, "s");
     add("txt_memory_command", txt_memory_command, "", Width::at_most, 54);  // a command tail
-    add("txt_launcher_failed", txt_launcher_failed, "", Width::at_most, menu_error);
+    // Formatted into a buffer of the box's widest message, which cuts a long path.
+    std::snprintf(buf, sizeof buf, txt_launcher_failed, "COMMAND.COM");
+    formatted("txt_launcher_failed", txt_launcher_failed, "s", Width::at_most, menu_error, buf);
     add("txt_menu_open_read", txt_menu_open_read, "", Width::at_most, menu_error);
     add("txt_menu_read", txt_menu_read, "", Width::at_most, menu_error);
     add("txt_menu_open_write", txt_menu_open_write, "", Width::at_most, menu_error);
@@ -292,7 +295,7 @@ TEST(Texts, EnglishIsComplete) {
         "txt_version", "txt_no_key", "txt_menu_header", "txt_memory_command", "txt_mem_system",
         "txt_mem_config_sys", "txt_mem_dos_shell", "txt_mem_unknown", "txt_info_product",
         "txt_info_keys[0]", "txt_config_summary_menu", "txt_config_summary_menu_name",
-        "txt_config_summary_command"};
+        "txt_config_summary_command", "txt_needs_386"};
     ASSERT_EQ(norwegian.size(), english.size());
     for (size_t i = 0; i < norwegian.size(); i++) {
         const std::string& name = norwegian[i].name;
@@ -316,7 +319,9 @@ TEST(Texts, TableHasEveryText) {
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_search(line, m, decl_re)) declared.insert(m[1]);
-        if (std::regex_search(line, m, array_re))
+        if (line.rfind("extern const char txt_needs_386[];", 0) == 0) declared.insert("txt_needs_386");
+        // The DOS start-up prints txt_needs_386 itself, before any choice.
+        if (std::regex_search(line, m, array_re) && m[1] != "txt_needs_386")
             ADD_FAILURE() << m[1] << " is an array: declare it as a pointer with its English form";
     }
     for (const TextCase& c : all_texts()) listed.insert(c.name.substr(0, c.name.find('[')));
