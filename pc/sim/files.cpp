@@ -148,7 +148,6 @@ bool resolve(SimPc& pc, const char* name, Entry* e) {
     if (pc.state->drive != 2 || pc.options.dir.empty()) return false;
     if (!sim_dos_name(name, &e->upper)) return false;
     e->exists = sim_find_host_file(pc, e->upper, &e->path, &e->kind);
-    if (!e->exists) e->path = sim_new_host_path(pc, e->upper);
     return true;
 }
 
