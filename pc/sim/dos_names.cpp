@@ -143,6 +143,13 @@ bool try_spellings(const SimPc& pc, const std::string& exact, std::string* found
     return false;
 }
 
+// A folder whose entries fill no more than one block of the disk (about a
+// hundred names) is read faster than the spellings are tried.
+bool small_folder(const SimPc& pc) {
+    struct stat st;
+    return stat(pc.options.dir.c_str(), &st) == 0 && st.st_size <= 4096;
+}
+
 int letters_in(const std::string& name) {
     int count = 0;
     for (char c : name) count += c >= 'A' && c <= 'Z';
@@ -167,7 +174,7 @@ bool find_spelling(SimPc& pc, const std::string& upper, std::string* host) {
     }
     if (keep && index.listed) return false;
     std::string found;
-    if (letters_in(exact) <= most_letters_tried) {
+    if (letters_in(exact) <= most_letters_tried && !small_folder(pc)) {
         try_spellings(pc, exact, &found);
     } else {
         std::map<std::string, std::string> listing;

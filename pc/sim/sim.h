@@ -34,6 +34,10 @@ struct SimOptions {
     // The running program's full path, as its environment carries it.
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
     MouseDriver mouse = MouseDriver::drawn;
+    // What is written and renamed is flushed to the disk before DOS reports it
+    // done (fsync). Off only where the folder is thrown away afterwards (the
+    // fuzz runs), since a crash of the host can then lose nothing of value.
+    bool durable = true;
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,
@@ -74,6 +78,10 @@ struct SimSnap {
 struct SimPc {
     explicit SimPc(const SimOptions& options = SimOptions());
     ~SimPc();
+    // The PC powered on again with these options, as a fresh one would come
+    // up: memory cleared, every file closed, faults, snaps, counters and
+    // callbacks gone. Cheaper than a new PC where one serves many runs.
+    void reset(const SimOptions& options);
     SimPc(const SimPc&) = delete;
     SimPc& operator=(const SimPc&) = delete;
 
@@ -175,6 +183,8 @@ struct SimPc {
     // 0040:00F0 holds 0000:0000: no launcher.
     void clear_block_pointer();
 
+    // What the BIOS and DOS set up at power-on (the constructor and reset).
+    void power_on();
     // Filled by the backend; opaque to callers.
     struct State;
     std::unique_ptr<State> state;
