@@ -63,27 +63,31 @@ bool host_kind(const std::string& path, HostKind* kind) {
 
 namespace {
 
-// A folder whose change time is this close to now may change again within the
-// same tick of the host's file clock and keep its time: nothing found in it
-// is kept. Where the stamps have no fraction of a second (FAT keeps 2-second
-// steps), the tick is taken as 2 seconds.
-const int64_t fine_tick_ns = 20 * 1000000LL;
-const int64_t coarse_tick_ns = 2 * 1000000000LL + 1;
+// The host stamps a change with its coarse clock (or finer), so a folder whose
+// change time lies before the coarse clock's current tick gets a later time
+// at its next change: what is found in it now may be kept until its time
+// moves. One changed within the current tick may change again and keep its
+// time, so nothing found in it is kept. Where the stamps have no fraction of
+// a second (FAT keeps 2-second steps), the tick is taken as 2 seconds.
+const int64_t coarse_stamps_ns = 2 * 1000000000LL;
 
 int64_t ns_of(const struct timespec& t) { return (int64_t)t.tv_sec * 1000000000LL + t.tv_nsec; }
 
 // Whether the answers kept for the folder still hold; drops them when not.
-// keep: answers found now may be kept.
-void check_folder(SimPc& pc, bool* keep) {
+// keep: answers found now may be kept. small: the folder's entries fill no
+// more than one block of the disk (about a hundred names), so reading them
+// all is faster than trying spellings.
+void check_folder(SimPc& pc, bool* keep, bool* small) {
     SimNameIndex& index = pc.state->names;
     struct stat st;
-    *keep = false;
+    *keep = *small = false;
     if (stat(pc.options.dir.c_str(), &st) != 0) {
         index.spelled.clear();
         index.listed = false;
         index.folder_mtime_ns = -1;
         return;
     }
+    *small = st.st_size <= 4096;
     int64_t mtime = ns_of(st.st_mtim);
     if (mtime == index.folder_mtime_ns && st.st_ino == index.folder_inode) {
         *keep = true;
@@ -93,9 +97,9 @@ void check_folder(SimPc& pc, bool* keep) {
     index.listed = false;
     index.folder_mtime_ns = -1;
     struct timespec now;
-    clock_gettime(CLOCK_REALTIME, &now);
-    int64_t tick = st.st_mtim.tv_nsec != 0 ? fine_tick_ns : coarse_tick_ns;
-    if (ns_of(now) - mtime <= tick) return;
+    bool fine = st.st_mtim.tv_nsec != 0;
+    clock_gettime(fine ? CLOCK_REALTIME_COARSE : CLOCK_REALTIME, &now);
+    if (fine ? mtime >= ns_of(now) : ns_of(now) - mtime <= coarse_stamps_ns) return;
     index.folder_mtime_ns = mtime;
     index.folder_inode = st.st_ino;
     *keep = true;
@@ -143,13 +147,6 @@ bool try_spellings(const SimPc& pc, const std::string& exact, std::string* found
     return false;
 }
 
-// A folder whose entries fill no more than one block of the disk (about a
-// hundred names) is read faster than the spellings are tried.
-bool small_folder(const SimPc& pc) {
-    struct stat st;
-    return stat(pc.options.dir.c_str(), &st) == 0 && st.st_size <= 4096;
-}
-
 int letters_in(const std::string& name) {
     int count = 0;
     for (char c : name) count += c >= 'A' && c <= 'Z';
@@ -165,8 +162,8 @@ bool find_spelling(SimPc& pc, const std::string& upper, std::string* host) {
         return true;
     }
     SimNameIndex& index = pc.state->names;
-    bool keep;
-    check_folder(pc, &keep);
+    bool keep, small;
+    check_folder(pc, &keep, &small);
     auto known = index.spelled.find(upper);
     if (keep && known != index.spelled.end()) {
         *host = known->second;
@@ -174,7 +171,7 @@ bool find_spelling(SimPc& pc, const std::string& upper, std::string* host) {
     }
     if (keep && index.listed) return false;
     std::string found;
-    if (letters_in(exact) <= most_letters_tried && !small_folder(pc)) {
+    if (letters_in(exact) <= most_letters_tried && !small) {
         try_spellings(pc, exact, &found);
     } else {
         std::map<std::string, std::string> listing;

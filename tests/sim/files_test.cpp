@@ -100,8 +100,9 @@ TEST_F(FilesTest, CaseTwinsOneFileStandsForTheName) {
 }
 
 // What a lookup keeps of the folder holds only while the folder is unchanged:
-// a file the host makes afterwards is found, even one made within the same
-// tick of the host's clock (the folder's change time put back as it was).
+// a file the host makes afterwards is found, even one made within the tick of
+// the host's clock in which the folder last changed, which leaves its change
+// time as it was (here a time not yet come, put back after the file is made).
 TEST_F(FilesTest, LookupsSeeFilesMadeSinceTheLastLookup) {
     const char* names[] = {"vako.cfg", "abcdefgh.ijk"};  // tried spellings, a listing
     for (const char* name : names) {
@@ -110,7 +111,9 @@ TEST_F(FilesTest, LookupsSeeFilesMadeSinceTheLastLookup) {
             boot(pc->options);
             put("OTHER.TXT", "x");
             struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
-            if (!same_time) ASSERT_EQ(utimensat(AT_FDCWD, dir.c_str(), old, 0), 0);
+            time_t later = std::time(nullptr) + 3600;
+            struct timespec soon[2] = {{later, 5000}, {later, 5000}};
+            ASSERT_EQ(utimensat(AT_FDCWD, dir.c_str(), same_time ? soon : old, 0), 0);
             struct stat before;
             ASSERT_EQ(stat(dir.c_str(), &before), 0);
             EXPECT_EQ(read_all(name), "<fail>") << name;
