@@ -92,6 +92,21 @@ std::vector<KeyStep> build_menu_alphabet() {
                                       keys({"Enter", "J"})}));
     a.push_back(macro("blank after 1 minute", {keys({"F6"}), text("1"), keys({"PgDn"})}));
     a.push_back(wait(11 * 60 * 1000, "wait 11m"));
+    // Mouse clicks, last so that the steps before keep their bytes: on the
+    // menu's items, its frame and heading, the key help, a dialog's fields
+    // and buttons, outside everything; a right click or two.
+    const int cells[][3] = {{40, 1, 0},  {20, 4, 0},  {30, 6, 0},  {30, 7, 0},  {50, 9, 0},
+                            {30, 12, 0}, {30, 19, 0}, {10, 21, 0}, {40, 23, 0}, {70, 25, 0},
+                            {1, 1, 0},   {80, 25, 0}, {30, 6, 1},  {45, 13, 1}};
+    for (const auto& c : cells) {
+        KeyStep click;
+        click.click_x = c[0];
+        click.click_y = c[1];
+        click.click_button = c[2];
+        click.name = std::string(c[2] ? "rclick " : "click ") + std::to_string(c[0]) + " " +
+                     std::to_string(c[1]);
+        a.push_back(click);
+    }
     return a;
 }
 
@@ -156,6 +171,7 @@ void KeyDriver::attach(SimPc& pc, std::function<void()> before_key) {
 void KeyDriver::add(const KeyStep& step) {
     for (uint16_t w : step.words) queue_.push_back(Item{w, 0});
     if (step.wait_ms) queue_.push_back(Item{0, step.wait_ms});
+    if (step.click_x > 0) queue_.push_back(Item{0, 0, step.click_x, step.click_y, step.click_button});
 }
 
 void KeyDriver::add_bytes(const std::vector<KeyStep>& alphabet, const uint8_t* data, size_t size) {
@@ -184,6 +200,10 @@ void KeyDriver::on_wait(SimPc& pc, bool block) {
     queue_.pop_front();
     if (item.wait_ms) {
         wait_left_ = item.wait_ms;
+        return;
+    }
+    if (item.click_x > 0) {
+        pc.mouse_event(item.click_x, item.click_y, item.click_button);
         return;
     }
     pc.push_key(item.word);

@@ -11,10 +11,12 @@
 
 #include "pc/sim/sim.h"
 
-// Keys typed one after another, or virtual time with no key.
+// Keys typed one after another, virtual time with no key, or a mouse click.
 struct KeyStep {
     std::vector<uint16_t> words;
     uint64_t wait_ms = 0;
+    int click_x = 0, click_y = 0;  // a mouse click on this cell (1-based) when x > 0
+    int click_button = 0;          // 0 left, 1 right
     std::string name;  // as the seed maker and the listings call it
 };
 
@@ -46,6 +48,7 @@ private:
     struct Item {
         uint16_t word;
         uint64_t wait_ms;
+        int click_x = 0, click_y = 0, click_button = 0;
     };
     std::deque<Item> queue_;
     uint64_t wait_left_ = 0;

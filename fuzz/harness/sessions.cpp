@@ -37,12 +37,32 @@ void trace_run(const char* program, int status, const SimPc& pc, const SimFolder
 
 }  // namespace
 
+SimPc& session_pc(const SimOptions& options) {
+    static SimPc* pc = nullptr;  // lives as long as the process
+    SimOptions o = options;
+    o.durable = false;
+    if (!pc) pc = new SimPc(o);
+    else pc->reset(o);
+    return *pc;
+}
+
+namespace {
+
+// What the run took is given back before the input ends, so that the fuzzer's
+// count of allocations against frees sees no leak in a reused PC.
+void end_session(SimPc& pc) {
+    sim_install(nullptr);
+    pc.reset(SimOptions());
+}
+
+}  // namespace
+
 MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(launcher_block()) {
     options.dir = folder.dir();
 }
 
 void MenuSession::run() {
-    SimPc pc(options);
+    SimPc& pc = session_pc(options);
     sim_install(&pc);
     FolderState last = folder.state();
     folder.changes();
@@ -104,14 +124,13 @@ void MenuSession::run() {
             pc.set_block(reinterpret_cast<const uint8_t*>(&fresh));
         }
     }
-    pc.on_key_wait = nullptr;
-    sim_install(nullptr);
+    end_session(pc);
 }
 
 int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys) {
     SimOptions o = options;
     o.dir = folder.dir();
-    SimPc pc(o);
+    SimPc& pc = session_pc(o);
     sim_install(&pc);
     FolderState before = folder.state();
     long stamp = folder.mtime("VAKO.COM");
@@ -124,7 +143,6 @@ int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& 
         require("VAKOINST ended with status " + std::to_string(status));
     require(check_config_program_files(before, folder.state(), stamp, folder.mtime("VAKO.COM")));
     require(folder.outside_changes());
-    pc.on_key_wait = nullptr;
-    sim_install(nullptr);
+    end_session(pc);
     return status;
 }

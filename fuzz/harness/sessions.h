@@ -1,4 +1,4 @@
-// Whole runs of the two programs on a fresh simulated PC over a SimFolder,
+// Whole runs of the two programs on a simulated PC as fresh over a SimFolder,
 // with every invariant of checks.h checked at every key wait and after every
 // run. Each session starts from fresh program state.
 #pragma once
@@ -9,6 +9,10 @@
 #include "fuzz/harness/keys.h"
 #include "menu/core/launcher.h"
 #include "pc/sim/sim.h"
+
+// The one simulated PC the runs share, reset to come up as a new one with
+// these options (files not flushed to the disk: the folder is thrown away).
+SimPc& session_pc(const SimOptions& options);
 
 // VAKOMAIN as the launcher runs it: the first start gets `block`; after a
 // command or the DOS shell the program starts again with the block it handed

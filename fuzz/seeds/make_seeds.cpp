@@ -131,6 +131,10 @@ void menu_keys_seeds() {
                                           "F9", "Esc", "F9", "x", "AltX"}));
     seed("menu_keys", "old_layout_read_only",
          std::string(1, '\3') + steps(a, {"F4", "Enter", "F2", "PgDn", "AltX"}));
+    seed("menu_keys", "clicks",
+         std::string(1, '\1') + steps(a, {"click 30 6", "click 30 7", "F2", "click 50 9",
+                                          "click 40 23", "Esc", "rclick 30 6", "click 30 12",
+                                          "click 70 25", "Esc", "AltX"}));
     seed("menu_keys", "dos3_overview", std::string(1, '\4') + steps(a, {"F9", "Esc", "AltX"}));
     seed("menu_keys", "mono_negative_blanking",
          std::string(1, '\x0b') + steps(a, {"wait 1s", "wait 1s", "x", "F5", "Esc", "AltX"}));

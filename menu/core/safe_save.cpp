@@ -61,10 +61,17 @@ int16_t safe_save(const char* name, const SavedKind& kind, const void* image) {
     // leftover and removed: it is not saved at all.
     if (same_dos_name(name, temp) || same_dos_name(name, old)) return SAVE_CANNOT_CREATE;
     uint8_t held = held_by(name, kind);
+    // A whole copy left by an interrupted save takes the name back first: no
+    // copy is deleted while the name holds none.
+    if (held == HELD_NOTHING) {
+        safe_recover(name, kind);
+        held = held_by(name, kind);
+    }
     if (held == HELD_OTHER) return SAVE_CANNOT_CREATE;
-    // Left over from an interrupted save.
+    // Left over from an interrupted save; an old copy only once the name
+    // holds a file of its own.
     if (make_writable(temp)) dos_delete(temp);
-    if (make_writable(old)) dos_delete(old);
+    if (held == HELD_OF_KIND && make_writable(old)) dos_delete(old);
 
     uint16_t size = kind.lengths[0];
     int16_t handle = dos_create(temp, 0);
@@ -90,7 +97,9 @@ int16_t safe_save(const char* name, const SavedKind& kind, const void* image) {
         if (!had_old || dos_rename(old, name) == 0) dos_delete(temp);
         return SAVE_WRITE_FAILED;
     }
-    if (had_old) dos_delete(old);  // should this fail, the next save removes it
+    // The name holds the new image: what is left under the old copy's name
+    // goes (should this fail, the next save removes it).
+    if (make_writable(old)) dos_delete(old);
     return SAVE_OK;
 }
 

@@ -148,7 +148,6 @@ bool resolve(SimPc& pc, const char* name, Entry* e) {
     if (pc.state->drive != 2 || pc.options.dir.empty()) return false;
     if (!sim_dos_name(name, &e->upper)) return false;
     e->exists = sim_find_host_file(pc, e->upper, &e->path, &e->kind);
-    if (!e->exists) e->path = sim_new_host_path(pc, e->upper);
     return true;
 }
 
@@ -235,7 +234,7 @@ int16_t dos_close(int16_t handle) {
     bool failed = take_fault(pc, FileOp::close, file->dos_name);
     // What was written is on the disk before close reports it done, so that a
     // rename that follows never puts an empty or partial file in place.
-    if (!failed && file->written && fsync(file->fd) != 0) failed = true;
+    if (!failed && file->written && pc.options.durable && fsync(file->fd) != 0) failed = true;
     if (close(file->fd) != 0) failed = true;
     *file = SimFile();
     return failed ? -1 : 0;

@@ -22,7 +22,8 @@ std::string folder_of(const std::string& path) {
 }
 
 // Makes the folder's entries (a rename, a new name) durable.
-void sync_folder(const std::string& folder) {
+void sync_folder(const SimPc& pc, const std::string& folder) {
+    if (!pc.options.durable) return;
     int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     fsync(fd);
@@ -56,7 +57,7 @@ bool copy_bytes(int from, int to) {
 // The new copy at from goes in place of target (the file a link leads to):
 // written whole beside it under a temporary name, flushed, given the target's
 // settings, then renamed onto it. False, with target untouched, on failure.
-bool replace_beside(const std::string& from, const std::string& target) {
+bool replace_beside(const SimPc& pc, const std::string& from, const std::string& target) {
     struct stat st;
     if (stat(target.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
     std::string temp = target + ".$$$";
@@ -71,14 +72,14 @@ bool replace_beside(const std::string& from, const std::string& target) {
     bool ok = copy_bytes(in, out);
     close(in);
     if (ok) take_settings(out, st.st_mode, st.st_uid, st.st_gid);
-    ok = ok && fsync(out) == 0;
+    ok = ok && (!pc.options.durable || fsync(out) == 0);
     ok = close(out) == 0 && ok;
     if (ok) ok = rename(temp.c_str(), target.c_str()) == 0;
     if (!ok) {
         unlink(temp.c_str());
         return false;
     }
-    sync_folder(folder_of(target));
+    sync_folder(pc, folder_of(target));
     return true;
 }
 
@@ -97,10 +98,10 @@ bool sim_rename_host_file(SimPc& pc, const std::string& upper_from, const std::s
     if (replacing && !moved.link_target.empty()) {
         // Through the link: the file it leads to gets the new contents, and
         // the link, moved aside, comes back under its name.
-        if (!replace_beside(from, moved.link_target)) return false;
+        if (!replace_beside(pc, from, moved.link_target)) return false;
         unlink(from.c_str());
         bool back = rename(moved.moved_to.c_str(), to.c_str()) == 0;
-        sync_folder(pc.options.dir);
+        sync_folder(pc, pc.options.dir);
         moved = SimMovedFile();
         return back;
     }
@@ -126,7 +127,7 @@ bool sim_rename_host_file(SimPc& pc, const std::string& upper_from, const std::s
     record.uid = st.st_uid;
     record.gid = st.st_gid;
     if (rename(from.c_str(), to.c_str()) != 0) return false;
-    sync_folder(pc.options.dir);
+    sync_folder(pc, pc.options.dir);
     // A folder moved carries nothing a file would take over.
     moved = S_ISDIR(st.st_mode) ? SimMovedFile() : record;
     return true;

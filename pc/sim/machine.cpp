@@ -1,6 +1,7 @@
 // Building the simulated PC from its options: what the BIOS and DOS leave in
 // memory at power-on, the launcher loaded, the program about to start.
 #include <cstdio>
+#include <cstring>
 
 #include "pc/sim/sim_state.h"
 
@@ -79,6 +80,27 @@ bool sim_check_options(const SimOptions& o, std::string* error) {
 
 SimPc::SimPc(const SimOptions& o)
     : options(usable(o)), mem(0x100000), state(new State) {
+    power_on();
+}
+
+void SimPc::reset(const SimOptions& o) {
+    sim_files_shutdown(*this);
+    std::memset(mem.data(), 0, mem.size());
+    options = usable(o);
+    state.reset(new State);
+    // Given back, not only emptied: a reset PC holds what a new one holds.
+    std::vector<SimSnap>().swap(snaps);
+    snap_failures = 0;
+    bells = idle_calls = 0;
+    now_ms = 0;
+    std::vector<FileFault>().swap(faults);
+    run_command = nullptr;
+    std::vector<std::string>().swap(commands);
+    on_key_wait = nullptr;
+    power_on();
+}
+
+void SimPc::power_on() {
     // Equipment word: a diskette drive, and the start-up display in bits 4-5
     // (11b monochrome, 10b 80-column colour, 01b 40-column colour).
     uint16_t display = options.adapter == Adapter::mono || options.mode == 7

@@ -39,6 +39,10 @@ struct SimOptions {
     // Variables of every environment beside COMSPEC, PATH and PROMPT, such as
     // "LANG=EN", as SET would have put them there.
     std::vector<std::string> environment;
+    // What is written and renamed is flushed to the disk before DOS reports it
+    // done (fsync). Off only where the folder is thrown away afterwards (the
+    // fuzz runs), since a crash of the host can then lose nothing of value.
+    bool durable = true;
 };
 
 // Checks options the way the constructor needs them (adapter and mode, rows,
@@ -79,6 +83,10 @@ struct SimSnap {
 struct SimPc {
     explicit SimPc(const SimOptions& options = SimOptions());
     ~SimPc();
+    // The PC powered on again with these options, as a fresh one would come
+    // up: memory cleared, every file closed, faults, snaps, counters and
+    // callbacks gone. Cheaper than a new PC where one serves many runs.
+    void reset(const SimOptions& options);
     SimPc(const SimPc&) = delete;
     SimPc& operator=(const SimPc&) = delete;
 
@@ -181,6 +189,8 @@ struct SimPc {
     // 0040:00F0 holds 0000:0000: no launcher.
     void clear_block_pointer();
 
+    // What the BIOS and DOS set up at power-on (the constructor and reset).
+    void power_on();
     // Filled by the backend; opaque to callers.
     struct State;
     std::unique_ptr<State> state;

@@ -5,6 +5,7 @@
 #include <csetjmp>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,22 @@ struct SimMovedFile {
     std::string link_target;      // when it was a symbolic link: the file it leads to
 };
 
+// Which host entry each DOS name of the folder of C: stands for
+// (dos_names.cpp).
+struct SimNameIndex {
+    // The host name a DOS name was first found under: every later operation of
+    // this PC on that DOS name means that entry, also while it is moved away,
+    // so that a second entry under the same DOS name is never touched.
+    std::map<std::string, std::string> chosen;
+    // Answers for names that have no upper-case entry: the host name of
+    // another case that stands for them, or "" for none. They hold while the
+    // folder keeps the change time and identity they were found at.
+    std::map<std::string, std::string> spelled;
+    bool listed = false;          // spelled holds every DOS name of the folder
+    int64_t folder_mtime_ns = -1; // -1: nothing kept
+    uint64_t folder_inode = 0;
+};
+
 struct SimPc::State {
     // Video hardware: CRT controller registers behind 3D4h/3D5h and 3B4h/3B5h.
     uint8_t crtc_index[2] = {0, 0};
@@ -78,6 +95,7 @@ struct SimPc::State {
     uint8_t drive = 2;
     std::vector<SimFile> files;   // the system file table; 0..4 are devices
     SimMovedFile moved;
+    SimNameIndex names;
     uint16_t list_of_lists_seg = 0, list_of_lists_off = 0;
     uint16_t first_mcb = 0;
     uint16_t command_psp = 0;

@@ -157,11 +157,13 @@ void set_mode(SimPc& pc, uint8_t al) {
 
     if (keep_memory) return;
     if (is_text_mode(mode)) {
-        uint32_t base = text_segment(mode) * 16u;
-        for (uint32_t i = 0; i < text_memory(pc); i += 2) {
-            pc.mem[base + i] = ' ';
-            pc.mem[base + i + 1] = 0x07;
-        }
+        // Blanks in grey on black: one cell, then copies of what is done.
+        uint8_t* cells = &pc.mem[text_segment(mode) * 16u];
+        uint32_t size = text_memory(pc);
+        cells[0] = ' ';
+        cells[1] = 0x07;
+        for (uint32_t done = 2; done < size; done *= 2)
+            std::memcpy(cells + done, cells, done < size - done ? done : size - done);
     } else if (mode == 0x13) {
         std::memset(&pc.mem[0xA0000], 0, 0x10000);
     } else {

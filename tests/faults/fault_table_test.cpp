@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -17,6 +19,7 @@
 #include "menu/core/menu_state.h"
 #include "tests/support/builders.h"
 #include "tests/support/folder.h"
+#include "tests/support/host_files.h"
 #include "tests/support/screens.h"
 #include "tests/support/sim_run.h"
 #include "menu/core/launcher.h"
@@ -722,6 +725,93 @@ TEST_P(FaultTable, GivesItsMessageAndKeepsWhatIsOnDisk) {
     }
     }
 }
+
+// ---- Case twins ------------------------------------------------------------
+
+// Two host files whose names differ only in case: one of them stands for the
+// DOS name (the upper-case one, else the first in byte order), is the one
+// loaded and saved, and the other stays as it was. Each case runs twice, the
+// first time with its fault, and the files on disk are checked after each.
+struct TwinCase {
+    const char* name;
+    const char* chosen;   // host name of the file the programs use
+    const char* twin;     // host name of the other one
+    bool settings;        // vako.cfg twins, else the main menu's
+    FileFault fault;      // in the first run
+};
+
+void PrintTo(const TwinCase& c, std::ostream* os) { *os << c.name; }
+
+const TwinCase twin_cases[] = {
+    {"menu_upper_and_lower", "VAKO0000.VKO", "vako0000.vko", false, no_fault},
+    {"menu_neither_upper", "Vako0000.vko", "vako0000.VKO", false, no_fault},
+    {"menu_rename_onto_name_fails", "VAKO0000.VKO", "vako0000.vko", false,
+     {FileOp::rename, "VAKO0000.$$$", 0, once}},
+    {"menu_moving_aside_fails", "VAKO0000.VKO", "Vako0000.Vko", false,
+     {FileOp::rename, "VAKO0000.VKO", 0, once}},
+    {"settings_upper_and_lower", "VAKO.CFG", "vako.cfg", true, no_fault},
+    {"settings_rename_onto_name_fails", "VAKO.CFG", "vako.cfg", true,
+     {FileOp::rename, "VAKO.$$$", 0, once}},
+};
+
+class CaseTwins : public SimRun, public ::testing::WithParamInterface<TwinCase> {
+protected:
+    // Every host file of the folder by its own name.
+    std::map<std::string, std::string> host_files() const {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            files[entry.path().filename().string()] = read_host_file(entry.path().string());
+        return files;
+    }
+    std::string settings_bytes(int minutes) const {
+        Settings s = blanker_settings(minutes);
+        return std::string(reinterpret_cast<const char*>(&s), sizeof s);
+    }
+};
+
+TEST_P(CaseTwins, OneFileIsUsedAndTheOtherKept) {
+    const TwinCase& c = GetParam();
+    MenuFile twin_menu = empty_menu("TVILLING");
+    std::string chosen_bytes = c.settings ? settings_bytes(3) : menu_bytes(main_menu());
+    std::string twin_bytes = c.settings ? settings_bytes(7) : menu_bytes(twin_menu);
+    if (c.settings) write_host_file((dir / "VAKO0000.VKO").string(), menu_bytes(main_menu()));
+    write_host_file((dir / "VAKO0001.VKO").string(), menu_bytes(empty_menu("SPILL")));
+    write_host_file((dir / c.chosen).string(), chosen_bytes);
+    write_host_file((dir / c.twin).string(), twin_bytes);
+    std::map<std::string, std::string> start = host_files();
+
+    for (int run = 1; run <= 2; run++) {
+        SCOPED_TRACE("run " + std::to_string(run));
+        faults = {run == 1 ? c.fault : no_fault};
+        bool fault = run == 1 && c.fault.name != no_fault.name;
+        run_entry(c.settings ? save_settings : save_heading, vakomain_main, reset_programs);
+        sim_install(nullptr);
+        std::map<std::string, std::string> files = host_files();
+        // Nothing beside the files that were there: no copy left over, none lost.
+        std::vector<std::string> names, expected;
+        for (const auto& [name, bytes] : files) names.push_back(name);
+        for (const auto& [name, bytes] : start) expected.push_back(name);
+        EXPECT_EQ(names, expected);
+        EXPECT_EQ(files[c.twin], twin_bytes);
+        const std::string& used = files[c.chosen];
+        if (fault) {
+            EXPECT_EQ(used, chosen_bytes);
+        } else if (c.settings) {
+            ASSERT_EQ(used.size(), sizeof(Settings));
+            EXPECT_EQ(used[0], 5);
+        } else {
+            ASSERT_EQ(used.size(), sizeof(MenuFile));
+            MenuFile m;
+            std::memcpy(&m, used.data(), sizeof m);
+            EXPECT_STREQ(m.heading, "NY");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachTwin, CaseTwins, ::testing::ValuesIn(twin_cases),
+                         [](const ::testing::TestParamInfo<TwinCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(EachFileOperation, FaultTable, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<FaultCase>& info) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fcntl.h>
 #include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,6 +57,75 @@ TEST_F(FilesTest, NamesMatchWithoutRegardToCaseAndNewFilesAreUpperCase) {
     EXPECT_EQ(get("vako.cfg"), "new");
     EXPECT_FALSE(exists("VAKO.CFG"));
     EXPECT_EQ(read_all("missing.txt"), "<fail>");
+}
+
+// Two host files under one DOS name: the upper-case one, else the first in
+// byte order, stands for it in every operation, also while it is moved away,
+// and the other is never touched.
+TEST_F(FilesTest, CaseTwinsOneFileStandsForTheName) {
+    struct Case {
+        const char* chosen;
+        const char* other;
+        const char* dos;
+    } cases[] = {
+        {"VAKO0000.VKO", "vako0000.vko", "vako0000.vko"},
+        {"Vako.cfg", "vako.cfg", "VAKO.CFG"},
+        {"ABCDEFGH.IJk", "abcdefgh.ijk", "abcdefgh.ijk"},  // too many letters to try: listed
+    };
+    for (const Case& c : cases) {
+        std::system(("rm -f " + dir + "/*").c_str());
+        boot(pc->options);
+        put(c.chosen, "loaded");
+        put(c.other, "twin");
+        EXPECT_EQ(read_all(c.dos), "loaded") << c.chosen;
+        // The save's steps: the loaded file aside, the new one onto its name.
+        EXPECT_EQ(dos_rename(c.dos, "SAVE.$$O"), 0) << c.chosen;
+        EXPECT_EQ(dos_get_attr(c.dos), -1) << c.chosen;
+        EXPECT_EQ(read_all(c.dos), "<fail>") << c.chosen;
+        EXPECT_EQ(write_file("SAVE.$$$", "saved"), 5);
+        EXPECT_EQ(dos_rename("SAVE.$$$", c.dos), 0) << c.chosen;
+        EXPECT_EQ(dos_delete("SAVE.$$O"), 0) << c.chosen;
+        EXPECT_EQ(get(c.chosen), "saved") << c.chosen;
+        EXPECT_EQ(get(c.other), "twin") << c.chosen;
+        EXPECT_EQ(dos_delete(c.dos), 0) << c.chosen;
+        EXPECT_FALSE(exists(c.chosen)) << c.chosen;
+        EXPECT_EQ(write_file(c.dos, "again"), 5);
+        EXPECT_EQ(get(c.chosen), "again") << c.chosen;
+        EXPECT_EQ(get(c.other), "twin") << c.chosen;
+        EXPECT_EQ(std::system(("test $(ls -A " + dir + " | wc -l) -eq 2").c_str()), 0) << c.chosen;
+        // A fresh PC chooses the same one.
+        boot(pc->options);
+        EXPECT_EQ(read_all(c.dos), "again") << c.chosen;
+    }
+}
+
+// What a lookup keeps of the folder holds only while the folder is unchanged:
+// a file the host makes afterwards is found, even one made within the tick of
+// the host's clock in which the folder last changed, which leaves its change
+// time as it was (here a time not yet come, put back after the file is made).
+TEST_F(FilesTest, LookupsSeeFilesMadeSinceTheLastLookup) {
+    const char* names[] = {"vako.cfg", "abcdefgh.ijk"};  // tried spellings, a listing
+    for (const char* name : names) {
+        for (bool same_time : {false, true}) {
+            std::system(("rm -f " + dir + "/*").c_str());
+            boot(pc->options);
+            put("OTHER.TXT", "x");
+            struct timespec old[2] = {{1000000000, 0}, {1000000000, 0}};
+            time_t later = std::time(nullptr) + 3600;
+            struct timespec soon[2] = {{later, 5000}, {later, 5000}};
+            ASSERT_EQ(utimensat(AT_FDCWD, dir.c_str(), same_time ? soon : old, 0), 0);
+            struct stat before;
+            ASSERT_EQ(stat(dir.c_str(), &before), 0);
+            EXPECT_EQ(read_all(name), "<fail>") << name;
+            EXPECT_EQ(read_all(name), "<fail>") << name;
+            put(name, "made");
+            if (same_time) {
+                struct timespec back[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(utimensat(AT_FDCWD, dir.c_str(), back, 0), 0);
+            }
+            EXPECT_EQ(read_all(name), "made") << name << (same_time ? " in the same tick" : "");
+        }
+    }
 }
 
 TEST_F(FilesTest, NamesOutsideTheFolderResolveNothing) {

@@ -32,7 +32,20 @@ std::string upper(std::string name) {
 
 }  // namespace
 
-SimFolder::SimFolder() : root_folder_("vako-fuzz"), root_(root_folder_.path()) {
+namespace {
+
+// A folder in memory where the host has one (tmpfs), so that the runs' file
+// operations cost no disk work: the same host file code runs either way.
+const char* memory_base() {
+    struct stat st;
+    if (stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode) && access("/dev/shm", W_OK | X_OK) == 0)
+        return "/dev/shm";
+    return "/tmp";
+}
+
+}  // namespace
+
+SimFolder::SimFolder() : root_folder_("vako-fuzz", memory_base()), root_(root_folder_.path()) {
     dir_ = root_ + "/dir";
     fs::create_directory(dir_);
     for (const char* name : sentinel_names)

@@ -1,6 +1,7 @@
 // The simulated PC's current directory for fuzz and soak runs: a host folder
 // of its own inside a private root, with a sentinel file beside it, so that a
-// file touched outside the current directory shows.
+// file touched outside the current directory shows. The root is in memory
+// (/dev/shm) where the host has it.
 #pragma once
 #include <map>
 #include <set>

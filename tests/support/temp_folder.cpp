@@ -7,8 +7,8 @@
 
 namespace fs = std::filesystem;
 
-TempFolder::TempFolder(const char* name) {
-    std::string pattern = std::string("/tmp/") + name + "-XXXXXX";
+TempFolder::TempFolder(const char* name, const char* base) {
+    std::string pattern = std::string(base) + "/" + name + "-XXXXXX";
     if (!mkdtemp(&pattern[0])) {
         std::perror("mkdtemp");
         std::abort();

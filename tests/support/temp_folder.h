@@ -1,12 +1,12 @@
-// A private folder under /tmp for one test or one fuzz run, removed with
-// everything in it (read-only files and folders too) when it goes.
+// A private folder under /tmp (or another base) for one test or one fuzz run,
+// removed with everything in it (read-only files and folders too) when it goes.
 #pragma once
 #include <string>
 
 class TempFolder {
 public:
-    // /tmp/<name>-XXXXXX; a test cannot go on without it, so a failure aborts.
-    explicit TempFolder(const char* name);
+    // BASE/<name>-XXXXXX; a test cannot go on without it, so a failure aborts.
+    explicit TempFolder(const char* name, const char* base = "/tmp");
     ~TempFolder();
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
