@@ -15,6 +15,7 @@
 #include "host/terminal/launch_request.h"
 #include "host/terminal/session.h"
 #include "host/vako/folder_lock.h"
+#include "host/vako/menu_text.h"
 #include "host/vako/options.h"
 #include "host/vako/shell.h"
 #include "menu/core/vakomain.h"
@@ -70,6 +71,8 @@ int main(int argc, char** argv) {
     }
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     if (options.data_dir.empty()) return fail("no data folder: set HOME or give --data DIR", 2);
+    if (!options.text_command.empty())
+        return run_menu_text(options.data_dir, options.drives, options.text_command);
 
     TerminalSession session;
     if (!session.open(&error)) return fail(error, 1);

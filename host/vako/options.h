@@ -1,6 +1,7 @@
 // vako's command line.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "host/terminal/drive_map.h"
 
@@ -10,6 +11,9 @@ struct VakoOptions {
     bool help = false;
     bool version = false;
     bool no_mouse = false;  // the terminal's mouse stays the terminal's
+    // export, import, check or scan and its arguments: vako runs that instead
+    // of the menu (host/vako/menu_text.h).
+    std::vector<std::string> text_command;
 };
 
 extern const char vako_usage[];
