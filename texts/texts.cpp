@@ -161,6 +161,16 @@ const char txt_scan_too_many[] = "%s: for mange filer, resten er utelatt";
 const char txt_scan_left_out[] = "%s: %s er utelatt (navnet eller stien er for lang)";
 const char txt_scan_cannot_read[] = "Kunne ikke lese %s";
 const char txt_scan_more[] = "Flere valg";
+const char txt_teks_usage[] =
+    "VAKOTEKS  --  menyene i denne katalogen som tekst\r\n\n  VAKOTEKS /E [fil] [/M:meny]  skriver menytreet som tekst (uten fil: til skjermen)\r\n  VAKOTEKS /I fil [/R]         leser teksten inn som menyfiler (/R: erstatt)\r\n  VAKOTEKS /K [/F]             kontrollerer menyfilene (/F: fjern det som er listet)\r\n  VAKOTEKS /S katalog [fil]    lager en tekstmeny av programmene i katalogen\r\n";
+const char txt_teks_cannot_read[] =
+    "Kunne ikke lese tekstfilen";
+const char txt_teks_cannot_write[] =
+    "Kunne ikke skrive tekstfilen";
+const char txt_teks_replace_hint[] =
+    "Med /R erstattes menyfiler som finnes fra før.";
+const char txt_teks_full_folder[] =
+    "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
 // ---- terminal front-end (Linux) ----
 const char txt_term_too_small[] =
     "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";

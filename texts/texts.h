@@ -138,6 +138,11 @@ extern const char txt_scan_too_many[];
 extern const char txt_scan_left_out[];  // folder, name
 extern const char txt_scan_cannot_read[];
 extern const char txt_scan_more[];  // the item that leads to the rest of a long folder
+extern const char txt_teks_usage[];  // the help of VAKOTEKS, CR LF line ends
+extern const char txt_teks_cannot_read[];
+extern const char txt_teks_cannot_write[];
+extern const char txt_teks_replace_hint[];
+extern const char txt_teks_full_folder[];
 // ---- terminal front-end (Linux) ----
 // Shown while the terminal is smaller than the PC's screen: the terminal's
 // columns and rows, then the screen's.
