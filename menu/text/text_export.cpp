@@ -42,7 +42,9 @@ void on_item(void* context, int16_t depth, const MenuItem* item) {
 
 void on_problem(void* context, int16_t kind, const char* parent, char letter, const char* name) {
     ExportRun* run = (ExportRun*)context;
-    if (run->out || kind == TREE_LONG) return;
+    // A submenu whose file is missing is what the menu program allows (it
+    // builds the file when the submenu is entered): the text says the same.
+    if (run->out || kind == TREE_LONG || (kind == TREE_MISSING && parent)) return;
     if (kind == TREE_MISSING && !parent) run->root_missing = true;
     report_tree_problem(run->report, kind, parent, letter, name);
 }

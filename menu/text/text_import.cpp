@@ -44,6 +44,7 @@ struct ImportState {
     OpenMenu open[TEXT_MAX_DEPTH + 1];
     int16_t depth;
     LineReader reader;
+    bool utf8;
     TextLine line;
     MenuFile image;
 };
@@ -212,7 +213,10 @@ bool check_text(TextIn* in, TextReport* report) {
     st.menus[0].named = st.menus[0].has_lines = true;
     st.depth = 0;
     open_menu(0);
-    if (!reader_start(&st.reader, in, 0, 0)) return line_fault(report, LINE_READ_FAILED, 0);
+    bool read_failed;
+    st.utf8 = text_is_utf8(in, &read_failed);
+    if (read_failed || !reader_start(&st.reader, in, st.utf8, 0, 0))
+        return line_fault(report, LINE_READ_FAILED, 0);
     for (;;) {
         TextLine& l = st.line;
         int16_t result = reader_next(&st.reader, &l);
@@ -296,7 +300,8 @@ bool build_menu(int16_t index, TextIn* in, TextReport* report) {
     image.item_colour = default_menu_colours[1];
     image.heading_colour = default_menu_colours[2];
     image.topline_colour = default_menu_colours[3];
-    if (!reader_start(&st.reader, in, t.offset, t.number)) return line_fault(report, LINE_READ_FAILED, 0);
+    if (!reader_start(&st.reader, in, st.utf8, t.offset, t.number))
+        return line_fault(report, LINE_READ_FAILED, 0);
     int16_t submenus = 0;  // submenu lines passed in this menu's lines, its submenus' too
     MenuItem* item = nullptr;
     for (;;) {

@@ -84,20 +84,11 @@ int16_t code_of(uint16_t cp) {
 
 bool is_control(uint8_t c) { return c < 0x20 || c == 0x7F; }
 
-// The line in place as code page 865: taken as UTF-8 when it has bytes above
-// 7Fh and all of it reads as UTF-8, else as code page 865 already.
+// The line in place as code page 865; false for a character it lacks.
 bool to_code_page(char* text, uint16_t* length) {
-    bool high = false;
-    for (uint16_t i = 0; i < *length; i++)
-        if ((uint8_t)text[i] >= 0x80) high = true;
-    if (!high) return true;
-    uint16_t at = 0, cp;
-    while (at < *length)
-        if (!next_utf8(text, *length, &at, &cp)) return true;  // not UTF-8
-    uint16_t out = 0;
-    at = 0;
+    uint16_t out = 0, at = 0, cp;
     while (at < *length) {
-        next_utf8(text, *length, &at, &cp);
+        if (!next_utf8(text, *length, &at, &cp)) return false;
         int16_t code = code_of(cp);
         if (code < 0) return false;
         text[out++] = (char)code;
@@ -137,7 +128,38 @@ void text_put(TextOut* out, int16_t level, int16_t key, const char* value) {
     if (!out->write(out->context, line, n)) out->failed = true;
 }
 
-bool reader_start(LineReader* reader, TextIn* in, int32_t offset, int32_t number) {
+bool text_is_utf8(TextIn* in, bool* read_failed) {
+    *read_failed = !in->rewind(in->context, 0);
+    char buffer[256];
+    bool high = false;
+    uint16_t need = 0;  // continuation bytes still to come
+    uint8_t lead = 0;
+    int16_t got = 0;
+    while (!*read_failed && (got = in->read(in->context, buffer, sizeof buffer)) > 0) {
+        for (int16_t i = 0; i < got; i++) {
+            uint8_t b = (uint8_t)buffer[i];
+            if (need > 0) {
+                // No overlong three-byte forms and no surrogates.
+                bool second = need == 2;
+                if ((b & 0xC0) != 0x80 || (second && lead == 0xE0 && b < 0xA0) ||
+                    (second && lead == 0xED && b >= 0xA0))
+                    return false;
+                need--;
+            } else if (b >= 0x80) {
+                high = true;
+                lead = b;
+                if (b >= 0xC2 && b <= 0xDF) need = 1;
+                else if (b >= 0xE0 && b <= 0xEF) need = 2;
+                else return false;
+            }
+        }
+    }
+    if (got < 0) *read_failed = true;
+    return high && need == 0;
+}
+
+bool reader_start(LineReader* reader, TextIn* in, bool utf8, int32_t offset, int32_t number) {
+    reader->utf8 = utf8;
     reader->in = in;
     reader->pos = reader->length = 0;
     reader->offset = offset;
@@ -185,7 +207,7 @@ int16_t reader_next(LineReader* r, TextLine* line) {
         line->number = r->number;
         if (too_long) return LINE_TOO_LONG;
         if (n > 0 && line->value[n - 1] == '\r') n--;
-        if (!to_code_page(line->value, &n)) return LINE_BAD_CHAR;
+        if (r->utf8 && !to_code_page(line->value, &n)) return LINE_BAD_CHAR;
         uint16_t indent = 0;
         while (indent < n && line->value[indent] == ' ') indent++;
         if (indent == n || line->value[indent] == '#') continue;

@@ -34,9 +34,13 @@ struct LineReader {
     int32_t offset;   // of buffer[pos]
     int32_t number;   // of the last line read
     bool at_end;
+    bool utf8;        // the text is UTF-8, not code page 865
 };
 
+// Whether the text is UTF-8: it has bytes above 7Fh and all of them read as
+// UTF-8. (Code page 865 text with a Norwegian letter never does.)
+bool text_is_utf8(TextIn* in, bool* read_failed);
 // Reading from offset on, the line there having the number number + 1.
-bool reader_start(LineReader* reader, TextIn* in, int32_t offset, int32_t number);
+bool reader_start(LineReader* reader, TextIn* in, bool utf8, int32_t offset, int32_t number);
 // The next line that is not blank or a comment.
 int16_t reader_next(LineReader* reader, TextLine* line);
