@@ -265,8 +265,10 @@ bool plan_files(bool replace, TextReport* report) {
     for (int16_t i = 1; i < st.count; i++) {
         TextMenu& t = st.menus[i];
         if (t.named) continue;
-        if (!first_free_submenu_name(t.name, taken_by_text, nullptr))
+        char name[13];  // apart from t.name until chosen, so that it is not taken by itself
+        if (!first_free_submenu_name(name, taken_by_text, nullptr))
             return fail_at(report, t.number, "%s", txt_no_free_submenu);
+        rt_strcpy_bounded(t.name, sizeof t.name, name);
     }
     for (int16_t i = 0; i < st.count; i++) {
         const TextMenu& t = st.menus[i];
