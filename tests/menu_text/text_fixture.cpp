@@ -125,6 +125,7 @@ TextRun scan_tree(const FakeTree& tree, const std::string& root, char separator,
 std::map<std::string, std::string> folder_files(const std::string& folder) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
-        files[entry.path().filename().string()] = read_host_file(entry.path().string());
+        files[entry.path().filename().string()] =
+            entry.is_directory() ? "<folder>" : read_host_file(entry.path().string());
     return files;
 }
