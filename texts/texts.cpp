@@ -167,8 +167,6 @@ const char txt_teks_cannot_read[] =
     "Kunne ikke lese tekstfilen";
 const char txt_teks_cannot_write[] =
     "Kunne ikke skrive tekstfilen";
-const char txt_teks_replace_hint[] =
-    "Med /R erstattes menyfiler som finnes fra før.";
 const char txt_teks_full_folder[] =
     "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
 // ---- terminal front-end (Linux) ----

@@ -141,7 +141,6 @@ extern const char txt_scan_more[];  // the item that leads to the rest of a long
 extern const char txt_teks_usage[];  // the help of VAKOTEKS, CR LF line ends
 extern const char txt_teks_cannot_read[];
 extern const char txt_teks_cannot_write[];
-extern const char txt_teks_replace_hint[];
 extern const char txt_teks_full_folder[];
 // ---- terminal front-end (Linux) ----
 // Shown while the terminal is smaller than the PC's screen: the terminal's

@@ -165,8 +165,6 @@ int import_menus(const std::string& data_dir, const std::vector<std::string>& ar
     TextReport report = {report_to, stderr};
     int status = on_data_folder(data_dir, [&] { return text_import(&text, replace, &report) ? 0 : 1; });
     std::fclose(in);
-    if (status != 0 && !replace)
-        std::fprintf(stderr, "vako: import --replace replaces menu files already there\n");
     return status;
 }
 

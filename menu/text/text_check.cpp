@@ -15,19 +15,18 @@ struct CheckState {
     void* probe_context;
     TextReport* report;
     int16_t findings;
-    const char* menu_name;  // the menu whose items are being walked
     char removable[TEXT_MAX_MENUS][13];
     int16_t removable_count;
 };
 CheckState check;
 
-void on_menu(void*, const char* name, int16_t, const MenuFile*) { check.menu_name = name; }
+void on_menu(void*, const char*, int16_t, const MenuFile*) {}
 
-void on_item(void*, int16_t, const MenuItem* item) {
+void on_item(void*, const char* menu, int16_t, const MenuItem* item) {
     if (item->is_submenu || item->directory[0] == 0 || !check.probe) return;
     if (rt_strnlen(item->directory, sizeof item->directory) == sizeof item->directory) return;
     if (check.probe(item->directory, check.probe_context) != DIR_MISSING) return;
-    report_line(check.report, txt_check_no_directory, check.menu_name, item->letter, item->directory);
+    report_line(check.report, txt_check_no_directory, menu, item->letter, item->directory);
     check.findings++;
 }
 
@@ -130,7 +129,6 @@ int16_t text_check(bool fix, DirectoryProbe probe, void* probe_context, TextRepo
     check.report = report;
     check.findings = 0;
     check.removable_count = 0;
-    check.menu_name = main_menu_name;
     TreeVisitor visitor = {on_menu, on_item, on_problem, nullptr};
     tree_walk(main_menu_name, &visitor);
     DosFind found;

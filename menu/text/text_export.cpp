@@ -26,7 +26,7 @@ void on_menu(void* context, const char*, int16_t depth, const MenuFile* image) {
     text_put(run->out, level, KEY_COLOURS, colours);
 }
 
-void on_item(void* context, int16_t depth, const MenuItem* item) {
+void on_item(void* context, const char*, int16_t depth, const MenuItem* item) {
     ExportRun* run = (ExportRun*)context;
     if (!run->out) return;
     int16_t level = (int16_t)(2 * depth);

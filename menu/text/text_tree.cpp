@@ -73,7 +73,7 @@ void walk(const char* name, int16_t depth, const char* parent, char letter, Tree
         // A submenu's walk takes the image: the menu is read again after it.
         MenuItem item = tree.image.items[i];
         if (item.text[0] == 0 || !terminated(item.text, sizeof item.text)) continue;
-        v->item(v->context, depth, &item);
+        v->item(v->context, own, depth, &item);
         if (!item.is_submenu) continue;
         if (!is_bare_name(item.submenu_file, sizeof item.submenu_file)) {
             problem(v, TREE_BAD_NAME, own, item_letter(i), "");

@@ -22,8 +22,8 @@ enum : int16_t {
 struct TreeVisitor {
     // Each menu that could be read (also a damaged one), before its items.
     void (*menu)(void* context, const char* name, int16_t depth, const MenuFile* image);
-    // Each used item, before the walk enters its submenu.
-    void (*item)(void* context, int16_t depth, const MenuItem* item);
+    // Each used item of the menu named menu, before the walk enters its submenu.
+    void (*item)(void* context, const char* menu, int16_t depth, const MenuItem* item);
     // parent and letter: the item that leads to name (parent 0 for the root).
     void (*problem)(void* context, int16_t kind, const char* parent, char letter, const char* name);
     void* context;

@@ -181,7 +181,6 @@ int16_t import_menus(TextReport* report) {
     TextIn in = {read_handle, rewind_handle, (void*)(intptr_t)handle};
     bool ok = text_import(&in, args.replace, report);
     dos_close(handle);
-    if (!ok && !args.replace) report_line((void*)(intptr_t)STDERR, txt_teks_replace_hint);
     return ok ? 0 : 1;
 }
 

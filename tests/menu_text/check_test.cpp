@@ -93,14 +93,18 @@ const CheckCase check_cases[] = {
          put(f, "VAKO0001.VKO", empty_menu("SPILL"));
      },
      {"VAKO0000.VKO: valg J viser til vako0001.vko, som et annet valg også viser til"}, {}},
-    {"missing directory",
+    {"missing directories, in a submenu and in its menu after it",
      [](const std::string& f) {
-         put_sound(f);
+         MenuFile m = main_menu();
+         set_item(&m, 2, "Post", "D:\\BORTE", "mail");
+         put(f, "VAKO0000.VKO", m);
          MenuFile games = empty_menu("SPILL");
          set_item(&games, 2, "Sjakk", "D:\\BORTE", "chess");
          put(f, "VAKO0001.VKO", games);
      },
-     {"VAKO0001.VKO: valg C: katalogen D:\\BORTE finnes ikke"}, {}},
+     {"VAKO0001.VKO: valg C: katalogen D:\\BORTE finnes ikke",
+      "VAKO0000.VKO: valg C: katalogen D:\\BORTE finnes ikke"},
+     {}},
     {"unreferenced submenus, a subtree of them",
      [](const std::string& f) {
          put_sound(f);
