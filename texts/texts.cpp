@@ -162,7 +162,11 @@ const char txt_scan_left_out[] = "%s: %s er utelatt (navnet eller stien er for l
 const char txt_scan_cannot_read[] = "Kunne ikke lese %s";
 const char txt_scan_more[] = "Flere valg";
 const char txt_teks_usage[] =
-    "VAKOTEKS  --  menyene i denne katalogen som tekst\r\n\n  VAKOTEKS /E [fil] [/M:meny]  skriver menytreet som tekst (uten fil: til skjermen)\r\n  VAKOTEKS /I fil [/R]         leser teksten inn som menyfiler (/R: erstatt)\r\n  VAKOTEKS /K [/F]             kontrollerer menyfilene (/F: fjern det som er listet)\r\n  VAKOTEKS /S katalog [fil]    lager en tekstmeny av programmene i katalogen\r\n";
+    "VAKOTEKS  --  menyene i denne katalogen som tekst\r\n\n"
+    "  VAKOTEKS /E [fil] [/M:meny]  menytreet som tekst (uten fil: til skjermen)\r\n"
+    "  VAKOTEKS /I fil [/R]         teksten inn som menyfiler (/R: erstatt)\r\n"
+    "  VAKOTEKS /K [/F]             kontroll av menyfilene (/F: fjern det listede)\r\n"
+    "  VAKOTEKS /S katalog [fil]    en tekstmeny av programmene i katalogen\r\n";
 const char txt_teks_cannot_read[] =
     "Kunne ikke lese tekstfilen";
 const char txt_teks_cannot_write[] =
