@@ -11,47 +11,25 @@
 #include "pc/sim/sim.h"
 #include "tests/support/folder.h"
 #include "tests/support/host_files.h"
+#include "tests/support/text_streams.h"
 
 namespace {
-
-struct Source {
-    const std::string* text;
-    size_t at;
-};
-int16_t read_text(void* context, char* buffer, uint16_t count) {
-    Source* s = static_cast<Source*>(context);
-    size_t n = std::min<size_t>(count, s->text->size() - s->at);
-    s->text->copy(buffer, n, s->at);
-    s->at += n;
-    return (int16_t)n;
-}
-bool rewind_text(void* context, int32_t offset) {
-    Source* s = static_cast<Source*>(context);
-    if ((size_t)offset > s->text->size()) return false;
-    s->at = (size_t)offset;
-    return true;
-}
-bool append(void* context, const char* bytes, uint16_t count) {
-    static_cast<std::string*>(context)->append(bytes, count);
-    return true;
-}
-void ignore(void*, const char*) {}
 
 const std::string* input;
 std::string* output;
 bool imported;
 
 int import_entry() {
-    Source source = {input, 0};
-    TextIn in = {read_text, rewind_text, &source};
-    TextReport report = {ignore, nullptr};
+    StringSource source = {input};
+    TextIn in = string_text_in(&source);
+    TextReport report = string_report(nullptr);
     imported = text_import(&in, false, &report);
     return 0;
 }
 
 int export_entry() {
-    TextOut out = {append, output, true, false};
-    TextReport report = {ignore, nullptr};
+    TextOut out = string_text_out(output, true);
+    TextReport report = string_report(nullptr);
     if (!text_export(main_menu_name, &out, &report)) std::abort();  // what import wrote exports
     return 0;
 }

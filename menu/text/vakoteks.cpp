@@ -152,16 +152,19 @@ bool full_folder(const char* word) {
     return rt_strlen(word) >= 3 && word[1] == ':' && word[2] == '\\';
 }
 
+// Where a text goes: the file named by word, else standard output; -1 (and
+// the message) when the file cannot be made.
+int16_t output_to(int16_t word) {
+    if (word >= args.count) return STDOUT;
+    int16_t handle = dos_create(args.words[word], 0);
+    if (handle < 0) report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
+    return handle;
+}
+
 int16_t export_menus(TextReport* report) {
     const char* root = args.menu[0] ? args.menu : main_menu_name;
-    int16_t handle = STDOUT;
-    if (args.count == 1) {
-        handle = dos_create(args.words[0], 0);
-        if (handle < 0) {
-            report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
-            return 1;
-        }
-    }
+    int16_t handle = output_to(0);
+    if (handle < 0) return 1;
     TextOut out = {write_handle, (void*)(intptr_t)handle, false, false};
     bool ok = text_export(root, &out, report);
     if (handle != STDOUT) {
@@ -192,14 +195,8 @@ int16_t scan_folder(TextReport* report) {
         report_line((void*)(intptr_t)STDERR, txt_teks_full_folder);
         return 2;
     }
-    int16_t handle = STDOUT;
-    if (args.count == 2) {
-        handle = dos_create(args.words[1], 0);
-        if (handle < 0) {
-            report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
-            return 1;
-        }
-    }
+    int16_t handle = output_to(1);
+    if (handle < 0) return 1;
     ScanLister scan = {lister_open, lister_next, lister_close, nullptr, '\\', "", false};
     TextOut out = {write_handle, (void*)(intptr_t)handle, false, false};
     bool ok = text_scan(root, &scan, &out, report);

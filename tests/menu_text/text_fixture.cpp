@@ -8,6 +8,7 @@
 #include "rt/text.h"
 #include "tests/support/host_files.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/text_streams.h"
 
 namespace {
 
@@ -22,33 +23,6 @@ int on_folder(const std::string& folder, std::function<int()> run) {
     int status = sim_run([] { return body(); });
     body = nullptr;
     return status;
-}
-
-bool append(void* context, const char* bytes, uint16_t count) {
-    static_cast<std::string*>(context)->append(bytes, count);
-    return true;
-}
-
-void note(void* context, const char* line) {
-    static_cast<std::vector<std::string>*>(context)->push_back(cp865_to_utf8(line));
-}
-
-struct StringIn {
-    const std::string* text;
-    size_t at;
-};
-int16_t read_string(void* context, char* buffer, uint16_t count) {
-    StringIn* in = static_cast<StringIn*>(context);
-    size_t n = std::min<size_t>(count, in->text->size() - in->at);
-    in->text->copy(buffer, n, in->at);
-    in->at += n;
-    return (int16_t)n;
-}
-bool rewind_string(void* context, int32_t offset) {
-    StringIn* in = static_cast<StringIn*>(context);
-    if ((size_t)offset > in->text->size()) return false;
-    in->at = (size_t)offset;
-    return true;
 }
 
 const std::vector<std::string>* missing_dirs;
@@ -87,17 +61,17 @@ void fake_close(void*, int16_t) {}
 
 TextRun export_folder(const std::string& folder, bool utf8, const char* root) {
     TextRun run;
-    TextOut out = {append, &run.text, utf8, false};
-    TextReport report = {note, &run.messages};
+    TextOut out = string_text_out(&run.text, utf8);
+    TextReport report = string_report(&run.messages);
     run.ok = on_folder(folder, [&] { return text_export(root, &out, &report) ? 0 : 1; }) == 0;
     return run;
 }
 
 TextRun import_text(const std::string& folder, const std::string& text, bool replace) {
     TextRun run;
-    StringIn source = {&text, 0};
-    TextIn in = {read_string, rewind_string, &source};
-    TextReport report = {note, &run.messages};
+    StringSource source = {&text};
+    TextIn in = string_text_in(&source);
+    TextReport report = string_report(&run.messages);
     run.ok = on_folder(folder, [&] { return text_import(&in, replace, &report) ? 0 : 1; }) == 0;
     return run;
 }
@@ -105,7 +79,7 @@ TextRun import_text(const std::string& folder, const std::string& text, bool rep
 TextRun check_folder(const std::string& folder, bool fix, const std::vector<std::string>& missing) {
     TextRun run;
     missing_dirs = &missing;
-    TextReport report = {note, &run.messages};
+    TextReport report = string_report(&run.messages);
     run.ok = on_folder(folder, [&] { return text_check(fix, probe, nullptr, &report); }) == 0;
     return run;
 }
@@ -115,8 +89,8 @@ TextRun scan_tree(const FakeTree& tree, const std::string& root, char separator,
     TextRun run;
     fake.tree = &tree;
     ScanLister lister = {fake_open, fake_next, fake_close, nullptr, separator, run_prefix, shell_quotes};
-    TextOut out = {append, &run.text, true, false};
-    TextReport report = {note, &run.messages};
+    TextOut out = string_text_out(&run.text, true);
+    TextReport report = string_report(&run.messages);
     TempFolder unused("scan");
     run.ok = on_folder(unused.path(), [&] { return text_scan(root.c_str(), &lister, &out, &report) ? 0 : 1; }) == 0;
     return run;
