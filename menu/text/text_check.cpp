@@ -56,36 +56,31 @@ bool numbered_base(const char* base) {
     return base[8] == 0;
 }
 
-// Whether the base is that of a menu (or the settings file) this folder has:
-// a leftover of a save belongs to it.
-bool owner_exists(const char* base) {
-    DosFind found;
-    char pattern[14];
-    uint16_t n = rt_strlen(base);
-    rt_memcpy(pattern, base, n);
-    rt_memcpy(pattern + n, ".*", 3);
-    for (int16_t r = dos_find_first(pattern, 0, &found); r == 0; r = dos_find_next(&found)) {
-        char b[9], e[4];
-        split_name(found.name, b, e);
-        if (rt_strcmp(e, "$$$") != 0 && rt_strcmp(e, "$$O") != 0 &&
-            (tree_reached(found.name) || rt_strcmp(found.name, "VAKO.CFG") == 0 ||
-             (numbered_base(b) && rt_strcmp(e, "VKO") == 0)))
-            return true;
-    }
-    return false;
-}
-
-bool menu_base(const char* base) {
-    if (numbered_base(base) || rt_strcmp(base, "VAKO") == 0) return true;
-    // The base of a menu of another name that the tree reached.
+// Whether a file of the folder with this base name passes test.
+bool any_file(const char* base, bool (*test)(const char* name)) {
     DosFind found;
     char pattern[14];
     uint16_t n = rt_strlen(base);
     rt_memcpy(pattern, base, n);
     rt_memcpy(pattern + n, ".*", 3);
     for (int16_t r = dos_find_first(pattern, 0, &found); r == 0; r = dos_find_next(&found))
-        if (tree_reached(found.name)) return true;
+        if (test(found.name)) return true;
     return false;
+}
+
+// A menu (or the settings file) a leftover of a save belongs to.
+bool is_owner(const char* name) {
+    char b[9], e[4];
+    split_name(name, b, e);
+    if (rt_strcmp(e, "$$$") == 0 || rt_strcmp(e, "$$O") == 0) return false;
+    return tree_reached(name) || rt_strcmp(name, "VAKO.CFG") == 0 ||
+           (numbered_base(b) && rt_strcmp(e, "VKO") == 0);
+}
+
+// The base of a menu's name: the programs' own names, and those of the
+// menus the tree reached under other names.
+bool menu_base(const char* base) {
+    return numbered_base(base) || rt_strcmp(base, "VAKO") == 0 || any_file(base, tree_reached);
 }
 
 void removable(const char* name) {
@@ -102,7 +97,7 @@ void check_file(const char* name) {
     if (leftover) {
         // Without the file it belongs to, it is what the next save or load
         // puts back: not something to throw away.
-        if (owner_exists(base)) {
+        if (any_file(base, is_owner)) {
             report_line(check.report, txt_check_leftover, name);
             removable(name);
         } else {

@@ -209,7 +209,7 @@ bool text_scan(const char* root, ScanLister* lister, TextOut* out, TextReport* r
     scan.probing = 0;
     rt_strcpy_bounded(scan.path, sizeof scan.path, root);
     if (rt_strlen(root) >= sizeof(MenuItem::directory)) {
-        report_line(report, txt_scan_cannot_read, root);
+        report_line(report, txt_scan_root_long, root, (int)sizeof(MenuItem::directory) - 1);
         return false;
     }
     int16_t first = scan.top;

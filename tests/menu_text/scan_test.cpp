@@ -81,10 +81,15 @@ TEST(TextScan, LinuxNamesAreRunFromTheirFolderAndQuotedForTheShell) {
                                     " er utelatt (navnet eller stien er for lang)"}));
 }
 
-TEST(TextScan, AFolderThatCannotBeRead) {
+TEST(TextScan, AFolderThatCannotBeReadOrNamed) {
     TextRun run = scan_tree({}, "C:\\BORTE", '\\', "", false);
     EXPECT_FALSE(run.ok);
     EXPECT_EQ(run.messages, std::vector<std::string>{"Kunne ikke lese C:\\BORTE"});
+    EXPECT_TRUE(run.text.empty());
+    std::string deep = "/" + std::string(50, 'd');
+    run = scan_tree({{deep, {"*x"}}}, deep, '/', "./", true);
+    EXPECT_FALSE(run.ok);
+    EXPECT_EQ(run.messages, std::vector<std::string>{deep + ": stien er for lang for et valg (høyst 50 tegn)"});
     EXPECT_TRUE(run.text.empty());
 }
 
