@@ -19,8 +19,20 @@
 
 namespace {
 
-bool write_file(void* context, const char* bytes, uint16_t count) {
-    return std::fwrite(bytes, 1, count, static_cast<FILE*>(context)) == count;
+bool append(void* context, const char* bytes, uint16_t count) {
+    static_cast<std::string*>(context)->append(bytes, count);
+    return true;
+}
+
+// A finished text to the file (made or replaced only now, so that a refused
+// export leaves a file of that name as it was) or to standard output.
+bool put_output(const std::string& file, const std::string& text) {
+    FILE* out = file.empty() ? stdout : std::fopen(file.c_str(), "wb");
+    if (!out) return false;
+    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    if (std::fflush(out) != 0) ok = false;
+    if (out != stdout && std::fclose(out) != 0) ok = false;
+    return ok;
 }
 
 int16_t read_file(void* context, char* buffer, uint16_t count) {
@@ -131,18 +143,13 @@ int export_menus(const std::string& data_dir, const std::vector<std::string>& ar
     }
     std::string bytes;
     if (!utf8_to_cp865(root, &bytes)) return usage_error("export: bad menu name " + root);
-    FILE* out = file.empty() ? stdout : std::fopen(file.c_str(), "wb");
-    if (!out) return failure("cannot write " + file);
-    TextOut text = {write_file, out, true, false};
+    std::string out;
+    TextOut text = {append, &out, true, false};
     TextReport report = {report_to, stderr};
-    bool ok = on_data_folder(data_dir, [&] { return text_export(bytes.c_str(), &text, &report) ? 0 : 1; }) == 0;
-    if (std::fflush(out) != 0) ok = false;
-    if (out != stdout) {
-        if (std::fclose(out) != 0) ok = false;
-        if (!ok) unlink(file.c_str());
-    }
-    if (!ok && text.failed) return failure("cannot write " + (file.empty() ? "the output" : file));
-    return ok ? 0 : 1;
+    if (on_data_folder(data_dir, [&] { return text_export(bytes.c_str(), &text, &report) ? 0 : 1; }) != 0)
+        return 1;
+    if (!put_output(file, out)) return failure("cannot write " + (file.empty() ? "the output" : file));
+    return 0;
 }
 
 int import_menus(const std::string& data_dir, const std::vector<std::string>& args) {
@@ -189,16 +196,15 @@ int scan_folder(const std::string& data_dir, const std::vector<std::string>& arg
     std::string root, bytes;
     if (!find_folder(args[0], &root)) return failure("cannot read " + args[0]);
     if (!utf8_to_cp865(root, &bytes)) return failure("scan: the folder's name has no DOS form");
-    FILE* out = args.size() == 2 ? std::fopen(args[1].c_str(), "wb") : stdout;
-    if (!out) return failure("cannot write " + args[1]);
     HostLister lister;
     ScanLister scan = {lister_open, lister_next, lister_close, &lister, '/', "./", true};
-    TextOut text = {write_file, out, true, false};
+    std::string out, file = args.size() == 2 ? args[1] : "";
+    TextOut text = {append, &out, true, false};
     TextReport report = {report_to, stderr};
-    bool ok = on_data_folder(data_dir, [&] { return text_scan(bytes.c_str(), &scan, &text, &report) ? 0 : 1; }) == 0;
-    if (std::fflush(out) != 0) ok = false;
-    if (out != stdout && std::fclose(out) != 0) ok = false;
-    return ok ? 0 : 1;
+    if (on_data_folder(data_dir, [&] { return text_scan(bytes.c_str(), &scan, &text, &report) ? 0 : 1; }) != 0)
+        return 1;
+    if (!put_output(file, out)) return failure("cannot write " + (file.empty() ? "the output" : file));
+    return 0;
 }
 
 }  // namespace

@@ -68,10 +68,6 @@ bool read_tail() {
     return true;
 }
 
-bool write_handle(void* context, const char* bytes, uint16_t count) {
-    return dos_write((int16_t)(intptr_t)context, bytes, count) == (int16_t)count;
-}
-
 void put_text(int16_t handle, const char* text) {
     dos_write(handle, text, rt_strlen(text));
 }
@@ -152,27 +148,45 @@ bool full_folder(const char* word) {
     return rt_strlen(word) >= 3 && word[1] == ':' && word[2] == '\\';
 }
 
-// Where a text goes: the file named by word, else standard output; -1 (and
-// the message) when the file cannot be made.
-int16_t output_to(int16_t word) {
-    if (word >= args.count) return STDOUT;
-    int16_t handle = dos_create(args.words[word], 0);
-    if (handle < 0) report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
-    return handle;
+// Where a text goes: the file named by word, made at the first line (so
+// that a refused export leaves a file of that name as it was), else
+// standard output.
+struct Output {
+    const char* file;  // 0: standard output
+    int16_t handle;    // -1 until the file is made
+};
+Output output;
+
+bool write_output(void*, const char* bytes, uint16_t count) {
+    if (output.handle < 0) {
+        output.handle = dos_create(output.file, 0);
+        if (output.handle < 0) return false;
+    }
+    return dos_write(output.handle, bytes, count) == (int16_t)count;
+}
+
+TextOut output_to(int16_t word) {
+    output.file = word < args.count ? args.words[word] : nullptr;
+    output.handle = output.file ? (int16_t)-1 : (int16_t)STDOUT;
+    TextOut out = {write_output, nullptr, false, false};
+    return out;
+}
+
+// Closes the file; a text that failed half-way is not left behind.
+int16_t output_done(bool ok, const TextOut& out) {
+    if (output.file && output.handle >= 0) {
+        if (dos_close(output.handle) < 0) ok = false;
+        if (!ok) dos_delete(output.file);
+    }
+    if (out.failed) report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
+    return ok && !out.failed ? 0 : 1;
 }
 
 int16_t export_menus(TextReport* report) {
     const char* root = args.menu[0] ? args.menu : main_menu_name;
-    int16_t handle = output_to(0);
-    if (handle < 0) return 1;
-    TextOut out = {write_handle, (void*)(intptr_t)handle, false, false};
+    TextOut out = output_to(0);
     bool ok = text_export(root, &out, report);
-    if (handle != STDOUT) {
-        if (dos_close(handle) < 0) ok = false;
-        if (!ok) dos_delete(args.words[0]);
-    }
-    if (out.failed) report_line((void*)(intptr_t)STDERR, txt_teks_cannot_write);
-    return ok ? 0 : 1;
+    return output_done(ok, out);
 }
 
 int16_t import_menus(TextReport* report) {
@@ -195,13 +209,10 @@ int16_t scan_folder(TextReport* report) {
         report_line((void*)(intptr_t)STDERR, txt_teks_full_folder);
         return 2;
     }
-    int16_t handle = output_to(1);
-    if (handle < 0) return 1;
     ScanLister scan = {lister_open, lister_next, lister_close, nullptr, '\\', "", false};
-    TextOut out = {write_handle, (void*)(intptr_t)handle, false, false};
+    TextOut out = output_to(1);
     bool ok = text_scan(root, &scan, &out, report);
-    if (handle != STDOUT && dos_close(handle) < 0) ok = false;
-    return ok ? 0 : 1;
+    return output_done(ok, out);
 }
 
 }  // namespace
