@@ -221,11 +221,12 @@ int run_menu_text(const std::string& data_dir, const DriveMap& drives,
         if (a.empty()) return usage_error(command + ": empty argument");
     std::string folder, error;
     if (command == "import" && !make_folder(data_dir, &error)) return failure(error);
+    // A scan reads no menu file: it needs no data folder.
+    if (command == "scan") return scan_folder(find_folder(data_dir, &folder) ? folder : "", args);
     if (!find_folder(data_dir, &folder)) return failure("cannot find " + data_dir);
     DriveMap map = drives;
     map.set_current(2, folder);
     if (command == "export") return export_menus(folder, args);
     if (command == "import") return import_menus(folder, args);
-    if (command == "check") return check_menus(folder, map, args);
-    return scan_folder(folder, args);
+    return check_menus(folder, map, args);
 }
