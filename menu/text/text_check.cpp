@@ -92,9 +92,8 @@ void check_file(const char* name) {
     if (tree_reached(name)) return;
     char base[9], extension[4];
     split_name(name, base, extension);
-    if (!menu_base(base)) return;
     bool leftover = rt_strcmp(extension, "$$$") == 0 || rt_strcmp(extension, "$$O") == 0;
-    if (leftover) {
+    if (leftover && menu_base(base)) {
         // Without the file it belongs to, it is what the next save or load
         // puts back: not something to throw away.
         if (any_file(base, is_owner)) {
@@ -103,14 +102,15 @@ void check_file(const char* name) {
         } else {
             report_line(check.report, txt_check_restorable, name);
         }
-    } else if (rt_strcmp(extension, "VKO") == 0 && numbered_base(base)) {
+    } else if (!numbered_base(base)) {
+        // VAKO.COM, VAKO.CFG, a program beside a menu of its name: not ours.
+        return;
+    } else if (rt_strcmp(extension, "VKO") == 0) {
         report_line(check.report, txt_check_unreferenced, name);
         removable(name);
-    } else if (rt_strcmp(extension, "CFG") == 0 && rt_strcmp(base, "VAKO") == 0) {
-        return;
     } else {
-        // Another extension on a menu's name: taken for a copy of a damaged
-        // file kept aside, which holds the user's bytes and stays.
+        // Another extension on a numbered menu's name: taken for a copy of a
+        // damaged file kept aside, which holds the user's bytes and stays.
         report_line(check.report, txt_check_kept_copy, name);
     }
     check.findings++;

@@ -39,7 +39,18 @@ struct CheckCase {
 };
 
 const CheckCase check_cases[] = {
-    {"sound", put_sound, {}, {}},
+    {"sound, with the programs and the settings beside the menus",
+     [](const std::string& f) {
+         put_sound(f);
+         for (const char* other : {"VAKO.COM", "VAKO.CFG", "VAKOMAIN.EXE", "VAKOTEKS.EXE", "VAKO.BAT"})
+             write_host_file(f + "/" + other, "not a menu");
+         MenuFile m = main_menu();
+         set_submenu(&m, 1, "Spill", "SPILL.VKO");
+         put(f, "VAKO0000.VKO", m);
+         std::filesystem::rename(f + "/VAKO0001.VKO", f + "/SPILL.VKO");
+         write_host_file(f + "/SPILL.EXE", "a program of the menu's name");
+     },
+     {}, {}},
     {"empty folder", [](const std::string&) {}, {}, {}},
     {"submenu file missing",
      [](const std::string& f) { put(f, "VAKO0000.VKO", main_menu()); },
