@@ -161,6 +161,7 @@ const char txt_scan_too_many[] = "%s: for mange filer, resten er utelatt";
 const char txt_scan_left_out[] = "%s: %s er utelatt (navnet eller stien er for lang)";
 const char txt_scan_cannot_read[] = "Kunne ikke lese %s";
 const char txt_scan_root_long[] = "%s: stien er for lang for et valg (høyst %d tegn)";
+const char txt_scan_too_deep[] = "%s: %s er utelatt (mer enn %d nivåer med undermenyer)";
 const char txt_scan_more[] = "Flere valg";
 const char txt_teks_usage[] =
     "VAKOTEKS  --  menyene i denne katalogen som tekst\r\n\n"

@@ -138,6 +138,7 @@ extern const char txt_scan_too_many[];
 extern const char txt_scan_left_out[];  // folder, name
 extern const char txt_scan_cannot_read[];
 extern const char txt_scan_root_long[];  // folder, the longest directory
+extern const char txt_scan_too_deep[];   // folder, name, levels
 extern const char txt_scan_more[];  // the item that leads to the rest of a long folder
 extern const char txt_teks_usage[];  // the help of VAKOTEKS, CR LF line ends
 extern const char txt_teks_cannot_read[];

@@ -22,6 +22,12 @@ struct ScanState {
     char path[PATH_SIZE];
     bool failed;     // the root could not be read
     int16_t probing; // inside holds_programs: what is left out is told later
+    // Scratch that no call keeps across the walk into a subfolder, here
+    // rather than on the stack, which every level of the walk would grow.
+    ScanEntry entry;
+    char text[sizeof(MenuItem::text)];
+    char command[sizeof(MenuItem::command) + 2];
+    char colours[24];
 };
 ScanState scan;
 
@@ -90,7 +96,7 @@ int16_t gather(int16_t depth) {
         if (depth == 0) scan.failed = true;
         return 0;
     }
-    ScanEntry e;
+    ScanEntry& e = scan.entry;
     while (scan.lister->next(scan.lister->context, depth, &e)) {
         if (!e.program && !e.folder) continue;
         if (scan.top == SCAN_ENTRIES) {
@@ -106,31 +112,36 @@ int16_t gather(int16_t depth) {
     int16_t kept = first;
     for (int16_t i = first; i < scan.top; i++) {
         ScanEntry& entry = scan.entries[i];
-        char command[sizeof(MenuItem::command) + 2];
-        if (!entry.folder && (!path_fits || !command_of(entry.name, command, sizeof command))) {
+        if (!entry.folder && (!path_fits || !command_of(entry.name, scan.command, sizeof scan.command))) {
             if (scan.probing == 0) report_line(scan.report, txt_scan_left_out, scan.path, entry.name);
             continue;
         }
         if (entry.folder) {
             uint16_t length;
             bool fits = path_push(entry.name, &length);
-            bool wanted = fits && depth < TEXT_MAX_DEPTH && holds_programs((int16_t)(depth + 1));
+            bool deep = depth >= TEXT_MAX_DEPTH;
+            bool wanted = fits && !deep && holds_programs((int16_t)(depth + 1));
             scan.path[length] = 0;
+            if (scan.probing == 0 && !fits)
+                report_line(scan.report, txt_scan_left_out, scan.path, entry.name);
+            if (scan.probing == 0 && fits && deep)
+                report_line(scan.report, txt_scan_too_deep, scan.path, entry.name, (int)TEXT_MAX_DEPTH);
             if (!wanted) continue;
         }
         scan.entries[kept++] = entry;
     }
     scan.top = kept;
     for (int16_t i = (int16_t)(first + 1); i < scan.top; i++) {
-        ScanEntry e2 = scan.entries[i];
+        ScanEntry& moved = scan.entry;
+        moved = scan.entries[i];
         int16_t j = i;
-        while (j > first && (scan.entries[j - 1].folder > e2.folder ||
-                             (scan.entries[j - 1].folder == e2.folder &&
-                              rt_strcmp(scan.entries[j - 1].name, e2.name) > 0))) {
+        while (j > first && (scan.entries[j - 1].folder > moved.folder ||
+                             (scan.entries[j - 1].folder == moved.folder &&
+                              rt_strcmp(scan.entries[j - 1].name, moved.name) > 0))) {
             scan.entries[j] = scan.entries[j - 1];
             j--;
         }
-        scan.entries[j] = e2;
+        scan.entries[j] = moved;
     }
     return (int16_t)(scan.top - first);
 }
@@ -160,10 +171,9 @@ void put_folder_menu(int16_t depth, const char* name) {
 void put_item(int16_t depth, int16_t index, const ScanEntry& e) {
     int16_t level = (int16_t)(2 * depth);
     char letter[2] = {item_letter(index), 0};
-    char text[sizeof(MenuItem::text)];
-    text_of(e, text, sizeof text);
+    text_of(e, scan.text, sizeof scan.text);
     text_put(scan.out, level, KEY_ITEM, letter);
-    text_put(scan.out, (int16_t)(level + 1), KEY_TEXT, text);
+    text_put(scan.out, (int16_t)(level + 1), KEY_TEXT, scan.text);
     if (e.folder) {
         text_put(scan.out, (int16_t)(level + 1), KEY_SUBMENU, "");
         if (depth + 1 > TEXT_MAX_DEPTH) return;
@@ -174,19 +184,17 @@ void put_item(int16_t depth, int16_t index, const ScanEntry& e) {
         return;
     }
     text_put(scan.out, (int16_t)(level + 1), KEY_DIRECTORY, scan.path);
-    char command[sizeof(MenuItem::command) + 2];
-    command_of(e.name, command, sizeof command);
-    text_put(scan.out, (int16_t)(level + 1), KEY_COMMAND, command);
+    command_of(e.name, scan.command, sizeof scan.command);
+    text_put(scan.out, (int16_t)(level + 1), KEY_COMMAND, scan.command);
 }
 
 // count entries from first on as a menu at depth; past fourteen the last
 // item leads to a further menu with the rest.
 void put_menu(int16_t depth, const char* heading, int16_t first, int16_t count) {
     int16_t level = (int16_t)(2 * depth);
-    char colours[24];
-    rt_format(colours, sizeof colours, "%02X %02X %02X %02X", 0x57, 0x5F, 0x5A, 0x5E);
+    rt_format(scan.colours, sizeof scan.colours, "%02X %02X %02X %02X", 0x57, 0x5F, 0x5A, 0x5E);
     text_put(scan.out, level, KEY_HEADING, heading);
-    text_put(scan.out, level, KEY_COLOURS, colours);
+    text_put(scan.out, level, KEY_COLOURS, scan.colours);
     int16_t shown = count > MENU_ITEMS ? (int16_t)(MENU_ITEMS - 1) : count;
     for (int16_t i = 0; i < shown; i++) put_item(depth, i, scan.entries[first + i]);
     if (count <= MENU_ITEMS) return;

@@ -81,6 +81,24 @@ TEST(TextScan, LinuxNamesAreRunFromTheirFolderAndQuotedForTheShell) {
                                     " er utelatt (navnet eller stien er for lang)"}));
 }
 
+TEST(TextScan, FoldersDeeperThanTheMenusGoAreLeftOutAndSaidSo) {
+    FakeTree tree;
+    std::string path = "C:";
+    for (int depth = 0; depth <= TEXT_MAX_DEPTH + 1; depth++) {
+        tree[path] = {"*P.EXE", "A/"};
+        path += "\\A";
+    }
+    tree[path] = {"*P.EXE"};
+    TextRun run = scan_tree(tree, "C:", '\\', "", false);
+    ASSERT_TRUE(run.ok);
+    std::string deepest = "C:" + std::string(TEXT_MAX_DEPTH * 2, 'A');
+    for (size_t i = 2; i < deepest.size(); i += 2) deepest[i] = '\\';
+    EXPECT_EQ(run.messages, std::vector<std::string>{deepest + ": A er utelatt (mer enn 16 nivåer med undermenyer)"});
+    TempFolder folder("text-scan");
+    EXPECT_TRUE(import_text(folder.path(), run.text).ok);
+    EXPECT_EQ(folder_files(folder.path()).size(), TEXT_MAX_DEPTH + 1u);
+}
+
 TEST(TextScan, AFolderThatCannotBeReadOrNamed) {
     TextRun run = scan_tree({}, "C:\\BORTE", '\\', "", false);
     EXPECT_FALSE(run.ok);

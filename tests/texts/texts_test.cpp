@@ -212,6 +212,7 @@ std::vector<TextCase> all_texts() {
     add("txt_scan_left_out", txt_scan_left_out, "ss");
     add("txt_scan_cannot_read", txt_scan_cannot_read, "s");
     add("txt_scan_root_long", txt_scan_root_long, "sd");
+    add("txt_scan_too_deep", txt_scan_too_deep, "ssd");
     add("txt_scan_more", txt_scan_more, "", Width::at_most, 79);
     {
         // Each of its lines fits the screen.
