@@ -103,6 +103,23 @@ int16_t dos_rename(const char* from, const char* to);          // ah=56h
 int16_t dos_get_stamp(int16_t handle, uint16_t* time, uint16_t* date);  // ax=5700h
 int16_t dos_set_stamp(int16_t handle, uint16_t time, uint16_t date);    // ax=5701h
 
+// ah=4Eh / ah=4Fh with the disk transfer area set (ah=1Ah) to the record:
+// the entries of a directory that match a pattern with "*" and "?". attr
+// adds folders (DOS_ATTR_DIRECTORY) to the plain files. 0, or -1 when nothing
+// (more) matches. The record carries the search from one call to the next.
+#pragma pack(push, 1)
+struct DosFind {
+    uint8_t reserved[21];
+    uint8_t attr;
+    uint16_t time, date;
+    uint32_t size;
+    char name[13];
+};
+#pragma pack(pop)
+static_assert(sizeof(DosFind) == 43, "the disk transfer area of a search");
+int16_t dos_find_first(const char* pattern, uint16_t attr, DosFind* found);
+int16_t dos_find_next(DosFind* found);
+
 FarPtr dos_list_of_lists();          // ah=52h
 uint16_t dos_psp();                  // ah=62h: the running program's PSP segment
 uint16_t dos_alloc(uint16_t paragraphs);   // ah=48h: segment, or 0 when refused

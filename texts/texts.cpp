@@ -133,6 +133,67 @@ const char txt_config_launcher_too_short[] = "Denne VAKO.COM er ikke gyldig (for
 const char txt_config_open_failed[] = "Kunne ikke åpne VAKO.COM";
 const char txt_config_write_failed[] = "Kunne ikke skrive til VAKO.COM";
 const char txt_config_directory_too_long[] = "Katalogen er for lang (høyst 40 tegn)";
+// ---- menus as text (VAKOTEKS, vako's subcommands): one line each ----
+const char txt_check_unreadable[] = "%s: kan ikke åpnes";
+const char txt_check_short[] = "%s: skadet, for kort (menyen viser den tom)";
+const char txt_check_long[] = "%s: skadet, for lang (menyen leser bare starten)";
+const char txt_check_damaged[] = "%s: skadet, en tekst uten slutt eller med styretegn";
+const char txt_check_missing[] = "%s: valg %c viser til %s, som mangler";
+const char txt_check_bad_name[] = "%s: valg %c har et ugyldig filnavn for undermenyen";
+const char txt_check_loop[] = "%s: valg %c viser tilbake til %s (en løkke)";
+const char txt_check_twice[] = "%s: valg %c viser til %s, som et annet valg også viser til";
+const char txt_check_too_deep[] = "%s: valg %c: undermenyene går dypere enn %d nivåer";
+const char txt_check_too_many[] = "%s: valg %c: mer enn %d menyer";
+const char txt_check_no_directory[] = "%s: valg %c: katalogen %s finnes ikke";
+const char txt_check_leftover[] = "%s: rest etter en avbrutt lagring";
+const char txt_check_restorable[] = "%s: avbrutt lagring; menyen henter filen tilbake";
+const char txt_check_unreferenced[] = "%s: undermenyfil som ingen meny viser til";
+const char txt_check_kept_copy[] = "%s: tatt vare på fra en skadet fil (fjernes ikke)";
+const char txt_check_removed[] = "%s: fjernet";
+const char txt_check_not_removed[] = "%s: kunne ikke fjernes";
+const char txt_text_bad_root[] = "%s er ikke et gyldig navn på en menyfil";
+const char txt_text_no_root[] = "%s finnes ikke";
+const char txt_text_export_refused[] = "Ingen tekst er skrevet.";
+const char txt_text_at_line[] = "Linje %ld: %s";
+const char txt_text_line_too_long[] = "linjen er for lang";
+const char txt_text_bad_char[] = "tegn som menyfilene ikke kan ha";
+const char txt_text_bad_indent[] = "innrykket passer ikke i treet";
+const char txt_text_read_failed[] = "Kunne ikke lese teksten";
+const char txt_text_unknown[] = "ukjent ord først på linjen";
+const char txt_text_order[] = "linjen står på feil plass";
+const char txt_text_too_long[] = "for lang (høyst %d tegn)";
+const char txt_text_colours[] = "fargene er fire heksadesimale tall";
+const char txt_text_letter[] = "valget må ha en bokstav fra A til N";
+const char txt_text_letter_twice[] = "bokstaven er brukt før i samme meny";
+const char txt_text_no_text[] = "valget mangler tekst";
+const char txt_text_wait[] = "wait er yes eller no";
+const char txt_text_too_deep[] = "undermenyene går dypere enn %d nivåer";
+const char txt_text_too_many[] = "mer enn %d menyer";
+const char txt_text_bad_name[] = "ugyldig filnavn for en undermeny";
+const char txt_text_loop[] = "filnavnet er en meny over denne (en løkke)";
+const char txt_text_name_twice[] = "filnavnet er brukt før";
+const char txt_text_exists[] = "%s finnes fra før";
+const char txt_text_not_menu[] = "%s finnes fra før og er ingen menyfil";
+const char txt_text_nothing_written[] = "Ingen menyer er skrevet.";
+const char txt_text_write_failed[] = "Kunne ikke skrive %s";
+const char txt_scan_too_many[] = "%s: for mange filer, resten er utelatt";
+const char txt_scan_left_out[] = "%s: %s er utelatt (navnet eller stien er for lang)";
+const char txt_scan_cannot_read[] = "Kunne ikke lese %s";
+const char txt_scan_root_long[] = "%s: stien er for lang for et valg (høyst %d tegn)";
+const char txt_scan_too_deep[] = "%s: %s er utelatt (mer enn %d nivåer med undermenyer)";
+const char txt_scan_more[] = "Flere valg";
+const char txt_teks_usage[] =
+    "VAKOTEKS  --  menyene i denne katalogen som tekst\r\n\n"
+    "  VAKOTEKS /E [fil] [/M:meny]  menytreet som tekst (uten fil: til skjermen)\r\n"
+    "  VAKOTEKS /I fil [/R]         teksten inn som menyfiler (/R: erstatt)\r\n"
+    "  VAKOTEKS /K [/F]             kontroll av menyfilene (/F: fjern det listede)\r\n"
+    "  VAKOTEKS /S katalog [fil]    en tekstmeny av programmene i katalogen\r\n";
+const char txt_teks_cannot_read[] =
+    "Kunne ikke lese tekstfilen";
+const char txt_teks_cannot_write[] =
+    "Kunne ikke skrive tekstfilen";
+const char txt_teks_full_folder[] =
+    "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
 // ---- terminal front-end (Linux) ----
 const char txt_term_too_small[] =
     "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";
@@ -263,6 +324,66 @@ const char txt_config_launcher_too_short[] = "This VAKO.COM is not valid (too sh
 const char txt_config_open_failed[] = "Could not open VAKO.COM";
 const char txt_config_write_failed[] = "Could not write to VAKO.COM";
 const char txt_config_directory_too_long[] = "Directory too long (at most 40 characters)";
+const char txt_check_unreadable[] = "%s: cannot be opened";
+const char txt_check_short[] = "%s: damaged, too short (the menu shows it empty)";
+const char txt_check_long[] = "%s: damaged, too long (the menu reads only its start)";
+const char txt_check_damaged[] = "%s: damaged, a text without an end or with control characters";
+const char txt_check_missing[] = "%s: item %c names %s, which is missing";
+const char txt_check_bad_name[] = "%s: item %c has an invalid file name for its submenu";
+const char txt_check_loop[] = "%s: item %c leads back to %s (a loop)";
+const char txt_check_twice[] = "%s: item %c names %s, which another item names too";
+const char txt_check_too_deep[] = "%s: item %c: the submenus go deeper than %d levels";
+const char txt_check_too_many[] = "%s: item %c: more than %d menus";
+const char txt_check_no_directory[] = "%s: item %c: the directory %s does not exist";
+const char txt_check_leftover[] = "%s: left over from an interrupted save";
+const char txt_check_restorable[] = "%s: interrupted save; the menu takes the file back";
+const char txt_check_unreferenced[] = "%s: submenu file that no menu names";
+const char txt_check_kept_copy[] = "%s: kept from a damaged file (not removed)";
+const char txt_check_removed[] = "%s: removed";
+const char txt_check_not_removed[] = "%s: could not be removed";
+const char txt_text_bad_root[] = "%s is not a valid menu file name";
+const char txt_text_no_root[] = "%s does not exist";
+const char txt_text_export_refused[] = "No text was written.";
+const char txt_text_at_line[] = "Line %ld: %s";
+const char txt_text_line_too_long[] = "the line is too long";
+const char txt_text_bad_char[] = "characters that menu files cannot hold";
+const char txt_text_bad_indent[] = "the indent does not fit the tree";
+const char txt_text_read_failed[] = "Could not read the text";
+const char txt_text_unknown[] = "unknown word at the start of the line";
+const char txt_text_order[] = "the line is in the wrong place";
+const char txt_text_too_long[] = "too long (at most %d characters)";
+const char txt_text_colours[] = "the colours are four hexadecimal numbers";
+const char txt_text_letter[] = "the item needs a letter from A to N";
+const char txt_text_letter_twice[] = "the letter is used before in the same menu";
+const char txt_text_no_text[] = "the item has no text";
+const char txt_text_wait[] = "wait is yes or no";
+const char txt_text_too_deep[] = "the submenus go deeper than %d levels";
+const char txt_text_too_many[] = "more than %d menus";
+const char txt_text_bad_name[] = "invalid file name for a submenu";
+const char txt_text_loop[] = "the file name is a menu above this one (a loop)";
+const char txt_text_name_twice[] = "the file name is used before";
+const char txt_text_exists[] = "%s exists already";
+const char txt_text_not_menu[] = "%s exists already and is no menu file";
+const char txt_text_nothing_written[] = "No menus were written.";
+const char txt_text_write_failed[] = "Could not write %s";
+const char txt_scan_too_many[] = "%s: too many files, the rest is left out";
+const char txt_scan_left_out[] = "%s: %s is left out (the name or the path is too long)";
+const char txt_scan_cannot_read[] = "Could not read %s";
+const char txt_scan_root_long[] = "%s: the path is too long for an item (at most %d characters)";
+const char txt_scan_too_deep[] = "%s: %s is left out (more than %d levels of submenus)";
+const char txt_scan_more[] = "More items";
+const char txt_teks_usage[] =
+    "VAKOTEKS  --  the menus of this directory as text\r\n\n"
+    "  VAKOTEKS /E [file] [/M:menu]  the menu tree as text (no file: to the screen)\r\n"
+    "  VAKOTEKS /I file [/R]         the text in as menu files (/R: replace)\r\n"
+    "  VAKOTEKS /K [/F]              check the menu files (/F: remove what it lists)\r\n"
+    "  VAKOTEKS /S directory [file]  a text menu of the programs in the directory\r\n";
+const char txt_teks_cannot_read[] =
+    "Could not read the text file";
+const char txt_teks_cannot_write[] =
+    "Could not write the text file";
+const char txt_teks_full_folder[] =
+    "Give the directory with its drive and whole path, such as C:\\GAMES";
 // ---- terminal front-end (Linux) ----
 const char txt_term_too_small[] =
     "The window is too small (%d x %d). The menu needs at least %d x %d characters: make "
@@ -378,6 +499,58 @@ TEXT(txt_config_launcher_too_short)
 TEXT(txt_config_open_failed)
 TEXT(txt_config_write_failed)
 TEXT(txt_config_directory_too_long)
+TEXT(txt_check_unreadable)
+TEXT(txt_check_short)
+TEXT(txt_check_long)
+TEXT(txt_check_damaged)
+TEXT(txt_check_missing)
+TEXT(txt_check_bad_name)
+TEXT(txt_check_loop)
+TEXT(txt_check_twice)
+TEXT(txt_check_too_deep)
+TEXT(txt_check_too_many)
+TEXT(txt_check_no_directory)
+TEXT(txt_check_leftover)
+TEXT(txt_check_restorable)
+TEXT(txt_check_unreferenced)
+TEXT(txt_check_kept_copy)
+TEXT(txt_check_removed)
+TEXT(txt_check_not_removed)
+TEXT(txt_text_bad_root)
+TEXT(txt_text_no_root)
+TEXT(txt_text_export_refused)
+TEXT(txt_text_at_line)
+TEXT(txt_text_line_too_long)
+TEXT(txt_text_bad_char)
+TEXT(txt_text_bad_indent)
+TEXT(txt_text_read_failed)
+TEXT(txt_text_unknown)
+TEXT(txt_text_order)
+TEXT(txt_text_too_long)
+TEXT(txt_text_colours)
+TEXT(txt_text_letter)
+TEXT(txt_text_letter_twice)
+TEXT(txt_text_no_text)
+TEXT(txt_text_wait)
+TEXT(txt_text_too_deep)
+TEXT(txt_text_too_many)
+TEXT(txt_text_bad_name)
+TEXT(txt_text_loop)
+TEXT(txt_text_name_twice)
+TEXT(txt_text_exists)
+TEXT(txt_text_not_menu)
+TEXT(txt_text_nothing_written)
+TEXT(txt_text_write_failed)
+TEXT(txt_scan_too_many)
+TEXT(txt_scan_left_out)
+TEXT(txt_scan_cannot_read)
+TEXT(txt_scan_root_long)
+TEXT(txt_scan_too_deep)
+TEXT(txt_scan_more)
+TEXT(txt_teks_usage)
+TEXT(txt_teks_cannot_read)
+TEXT(txt_teks_cannot_write)
+TEXT(txt_teks_full_folder)
 TEXT(txt_term_too_small)
 TEXT(txt_term_command_status)
 #undef TEXT
@@ -439,6 +612,27 @@ const TextSlot config_slots[] = {
     SLOT(txt_config_directory_too_long),
 };
 const ListSlot config_lists[] = {SLOT(txt_config_help)};
+// VAKOTEKS and vako's text subcommands.
+const TextSlot teks_slots[] = {
+    SLOT(txt_check_unreadable), SLOT(txt_check_short), SLOT(txt_check_long),
+    SLOT(txt_check_damaged), SLOT(txt_check_missing), SLOT(txt_check_bad_name),
+    SLOT(txt_check_loop), SLOT(txt_check_twice), SLOT(txt_check_too_deep),
+    SLOT(txt_check_too_many), SLOT(txt_check_no_directory), SLOT(txt_check_leftover),
+    SLOT(txt_check_restorable), SLOT(txt_check_unreferenced), SLOT(txt_check_kept_copy),
+    SLOT(txt_check_removed), SLOT(txt_check_not_removed), SLOT(txt_text_bad_root),
+    SLOT(txt_text_no_root), SLOT(txt_text_export_refused), SLOT(txt_text_at_line),
+    SLOT(txt_text_line_too_long), SLOT(txt_text_bad_char), SLOT(txt_text_bad_indent),
+    SLOT(txt_text_read_failed), SLOT(txt_text_unknown), SLOT(txt_text_order),
+    SLOT(txt_text_too_long), SLOT(txt_text_colours), SLOT(txt_text_letter),
+    SLOT(txt_text_letter_twice), SLOT(txt_text_no_text), SLOT(txt_text_wait),
+    SLOT(txt_text_too_deep), SLOT(txt_text_too_many), SLOT(txt_text_bad_name),
+    SLOT(txt_text_loop), SLOT(txt_text_name_twice), SLOT(txt_text_exists),
+    SLOT(txt_text_not_menu), SLOT(txt_text_nothing_written), SLOT(txt_text_write_failed),
+    SLOT(txt_scan_too_many), SLOT(txt_scan_left_out), SLOT(txt_scan_cannot_read),
+    SLOT(txt_scan_root_long), SLOT(txt_scan_too_deep), SLOT(txt_scan_more),
+    SLOT(txt_teks_usage), SLOT(txt_teks_cannot_read), SLOT(txt_teks_cannot_write),
+    SLOT(txt_teks_full_folder),
+};
 const TextSlot terminal_slots[] = {SLOT(txt_term_too_small), SLOT(txt_term_command_status)};
 #undef SLOT
 #define SLOT(name) {&name, {norwegian_linux::name, english_linux::name}}
@@ -460,6 +654,11 @@ void texts_select_menu(uint8_t language) {
     point(menu_lists, language);
     point(terminal_slots, language);
     if (texts_linux_forms) point(menu_linux_slots, language);
+}
+
+void texts_select_teks(uint8_t language) {
+    point(shared_slots, language);
+    point(teks_slots, language);
 }
 
 void texts_select_config(uint8_t language) {

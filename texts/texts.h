@@ -13,6 +13,8 @@ enum : uint8_t { TEXTS_NORWEGIAN = 0, TEXTS_ENGLISH = 1 };
 // chooses Norwegian, its start the language of the environment.
 void texts_select_menu(uint8_t language);
 void texts_select_config(uint8_t language);
+// The same for the menus-as-text tool (VAKOTEKS, vako's subcommands).
+void texts_select_teks(uint8_t language);
 // The language a value of the DOS variable LANG names: English for "EN" in any
 // case, alone or before a character that is not a letter ("EN_US", "en-GB"),
 // Norwegian for anything else and for none (a null pointer).
@@ -122,6 +124,60 @@ extern const char* txt_config_launcher_too_short;
 extern const char* txt_config_open_failed;
 extern const char* txt_config_write_failed;
 extern const char* txt_config_directory_too_long;
+// ---- menus as text (VAKOTEKS, vako's subcommands) ----
+// One line each, without its line end; %s a file name, %c an item's letter.
+extern const char* txt_check_unreadable;  // a menu file that cannot be opened
+extern const char* txt_check_short;
+extern const char* txt_check_long;
+extern const char* txt_check_damaged;
+extern const char* txt_check_missing;  // menu, letter, submenu file
+extern const char* txt_check_bad_name;  // menu, letter
+extern const char* txt_check_loop;  // menu, letter, file
+extern const char* txt_check_twice;  // menu, letter, file
+extern const char* txt_check_too_deep;  // menu, letter, levels
+extern const char* txt_check_too_many;  // menu, letter, menus
+extern const char* txt_check_no_directory;  // menu, letter, directory
+extern const char* txt_check_leftover;
+extern const char* txt_check_restorable;
+extern const char* txt_check_unreferenced;
+extern const char* txt_check_kept_copy;
+extern const char* txt_check_removed;
+extern const char* txt_check_not_removed;
+extern const char* txt_text_bad_root;
+extern const char* txt_text_no_root;
+extern const char* txt_text_export_refused;
+extern const char* txt_text_at_line;  // line number, one of the line faults below
+extern const char* txt_text_line_too_long;
+extern const char* txt_text_bad_char;
+extern const char* txt_text_bad_indent;
+extern const char* txt_text_read_failed;
+extern const char* txt_text_unknown;
+extern const char* txt_text_order;
+extern const char* txt_text_too_long;
+extern const char* txt_text_colours;
+extern const char* txt_text_letter;
+extern const char* txt_text_letter_twice;
+extern const char* txt_text_no_text;
+extern const char* txt_text_wait;
+extern const char* txt_text_too_deep;
+extern const char* txt_text_too_many;
+extern const char* txt_text_bad_name;
+extern const char* txt_text_loop;
+extern const char* txt_text_name_twice;
+extern const char* txt_text_exists;
+extern const char* txt_text_not_menu;
+extern const char* txt_text_nothing_written;
+extern const char* txt_text_write_failed;
+extern const char* txt_scan_too_many;
+extern const char* txt_scan_left_out;  // folder, name
+extern const char* txt_scan_cannot_read;
+extern const char* txt_scan_root_long;  // folder, the longest directory
+extern const char* txt_scan_too_deep;   // folder, name, levels
+extern const char* txt_scan_more;  // the item that leads to the rest of a long folder
+extern const char* txt_teks_usage;  // the help of VAKOTEKS, CR LF line ends
+extern const char* txt_teks_cannot_read;
+extern const char* txt_teks_cannot_write;
+extern const char* txt_teks_full_folder;
 // ---- terminal front-end (Linux) ----
 // Shown while the terminal is smaller than the PC's screen: the terminal's
 // columns and rows, then the screen's.

@@ -18,6 +18,7 @@
 #include "host/terminal/front_end.h"
 #include "host/terminal/launch_request.h"
 #include "host/terminal/session.h"
+#include "host/vako/menu_text.h"
 #include "host/vako/options.h"
 #include "host/vako/shell.h"
 #include "host/vako/system_settings.h"
@@ -119,6 +120,9 @@ int main(int argc, char** argv) {
     if (options.data_dir.empty() && locked) options.data_dir = system.menus;
     if (options.data_dir.empty()) options.data_dir = default_data_dir();
     if (options.data_dir.empty()) return fail("no data folder: set HOME or give --data DIR", 2);
+    if (!options.text_command.empty())
+        return run_menu_text(options.data_dir, options.drives, options.text_command,
+                             options.language);
 
     TerminalSession session;
     if (!session.open(&error)) return fail(error, 1);

@@ -1,5 +1,7 @@
 #include "host/vako/options.h"
 
+#include "host/vako/menu_text.h"
+
 #include <errno.h>
 #include <stdlib.h>
 #include <string.h>
@@ -27,6 +29,18 @@ const char vako_usage[] =
     "                 English)\n"
     "  --help         this text\n"
     "  --version      the name and version\n"
+    "\n"
+    "Menus as text (after the options; see vako(1) for the text form):\n"
+    "  export [FILE] [--menu NAME]  the menu tree (from NAME, default the main\n"
+    "                               menu) as text to FILE or standard output\n"
+    "  import FILE [--replace]      the text into menu files; nothing is written\n"
+    "                               when a line is wrong (its number is told)\n"
+    "                               or, without --replace, a menu file exists\n"
+    "  check [--fix]                one line for each fault of the menu files;\n"
+    "                               --fix removes the unreferenced submenu files\n"
+    "                               and save leftovers it lists (status 1: found)\n"
+    "  scan FOLDER [FILE]           the folder's programs as a text menu to edit\n"
+    "                               and import (nothing is written to the menus)\n"
     "\n"
     "An item's command runs through /bin/sh -c in the item's drive and\n"
     "directory (backslashes become slashes; names that differ only in case are\n"
@@ -89,6 +103,10 @@ bool parse_vako_options(int argc, char** argv, VakoOptions* options, std::string
         if (arg == "--version") {
             options->version = true;
             continue;
+        }
+        if (is_menu_text_command(arg)) {
+            options->text_command.assign(argv + i, argv + argc);
+            return true;
         }
         if (arg == "--no-mouse") {
             options->no_mouse = true;

@@ -14,12 +14,17 @@
 const char main_menu_name[13] = "VAKO0000.VKO";
 
 // A menu file is replaced only by a menu file: one of the three layouts.
-static const SavedKind menu_kind = {{MENU_FILE_SIZE, MENU_OLD_SIZE_A, MENU_OLD_SIZE_B}};
+const SavedKind menu_kind = {{MENU_FILE_SIZE, MENU_OLD_SIZE_A, MENU_OLD_SIZE_B}};
+
+void menu_blank(MenuFile* image) {
+    rt_memset(image, 0, sizeof *image);
+    rt_format(image->header_text, sizeof image->header_text, txt_menu_header, 26);
+    image->format_word = 369;
+    for (int16_t i = 0; i < MENU_ITEMS; i++) image->items[i].letter = item_letter(i);
+}
 
 void menu_default() {
-    rt_memset(&menu, 0, sizeof menu);
-    rt_format(menu.header_text, sizeof menu.header_text, txt_menu_header, 26);
-    menu.format_word = 369;
+    menu_blank(&menu);
     menu.frame_colour = new_menu_colours[0];
     menu.item_colour = new_menu_colours[1];
     menu.heading_colour = new_menu_colours[2];
@@ -28,7 +33,6 @@ void menu_default() {
         rt_strcpy_bounded(menu.heading, sizeof menu.heading, txt_main_heading);
     else
         rt_strcpy_bounded(menu.heading, sizeof menu.heading, heading_seed);
-    for (int16_t i = 0; i < MENU_ITEMS; i++) menu.items[i].letter = item_letter(i);
     apply_menu_colours();
 }
 
@@ -44,22 +48,23 @@ static bool read_all(int16_t handle, void* buf, uint16_t count) {
     return dos_read(handle, buf, count) == (int16_t)count;
 }
 
-// One of the two older layouts onto the default image. Items are read one at
-// a time; old_item_size is 148 or 150 (the last two bytes of 150 unused).
-static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_item_size) {
+// One of the two older layouts onto a blank image. Items are read one at a
+// time; old_item_size is 148 or 150 (the last two bytes of 150 unused).
+static bool load_old_layout(int16_t handle, bool has_format_word, uint16_t old_item_size,
+                            MenuFile& image) {
     uint8_t buf[150];
     if (!read_all(handle, buf, 30)) return false;
-    copy_text(menu.header_text, sizeof menu.header_text, (const char*)buf);
+    copy_text(image.header_text, sizeof image.header_text, (const char*)buf);
     if (has_format_word && !read_all(handle, buf, 2)) return false;  // ignored
     if (!read_all(handle, buf, 77 + 8)) return false;
-    copy_text(menu.heading, sizeof menu.heading, (const char*)buf);
-    menu.frame_colour = (uint16_t)(buf[77] | buf[78] << 8);
-    menu.item_colour = (uint16_t)(buf[79] | buf[80] << 8);
-    menu.heading_colour = (uint16_t)(buf[81] | buf[82] << 8);
-    menu.topline_colour = (uint16_t)(buf[83] | buf[84] << 8);
+    copy_text(image.heading, sizeof image.heading, (const char*)buf);
+    image.frame_colour = (uint16_t)(buf[77] | buf[78] << 8);
+    image.item_colour = (uint16_t)(buf[79] | buf[80] << 8);
+    image.heading_colour = (uint16_t)(buf[81] | buf[82] << 8);
+    image.topline_colour = (uint16_t)(buf[83] | buf[84] << 8);
     for (int16_t i = 0; i < OLD_LAYOUT_ITEMS; i++) {
         if (!read_all(handle, buf, old_item_size)) return false;
-        MenuItem* item = &menu.items[i];
+        MenuItem* item = &image.items[i];
         const char* old = (const char*)buf;
         item->letter = item_letter(i);
         copy_text(item->text, sizeof item->text, old);
@@ -89,32 +94,43 @@ static bool is_menu_name(const char* name) {
     return name[12] == 0;
 }
 
+int16_t menu_read(const char* name, MenuFile* image, int32_t* length) {
+    int16_t handle = dos_open(name, DOS_READ);
+    if (handle < 0) return MENU_READ_CANNOT_OPEN;
+    int32_t size = dos_seek(handle, 0, DOS_SEEK_END);
+    dos_seek(handle, 0, DOS_SEEK_SET);
+    if (length) *length = size;
+    bool ok;
+    if (size == MENU_OLD_SIZE_A || size == MENU_OLD_SIZE_B) {
+        menu_blank(image);
+        ok = load_old_layout(handle, size == MENU_OLD_SIZE_B, size == MENU_OLD_SIZE_B ? 150 : 148,
+                             *image);
+    } else {
+        ok = read_all(handle, image, sizeof *image);
+    }
+    dos_close(handle);
+    if (!ok) menu_blank(image);
+    return ok ? MENU_READ_OK : MENU_READ_SHORT;
+}
+
 // Called with a file that exists; reports its own failures.
 static void load_existing() {
-    int16_t handle = dos_open(comm.menu_file, DOS_READ);
-    if (handle < 0) {
+    int32_t length = 0;
+    int16_t result = menu_read(comm.menu_file, &menu, &length);
+    if (result == MENU_READ_CANNOT_OPEN) {
         show_error_box(txt_menu_open_read);
         return;
     }
-    int32_t length = dos_seek(handle, 0, DOS_SEEK_END);
-    dos_seek(handle, 0, DOS_SEEK_SET);
-    bool ok;
-    if (length == MENU_OLD_SIZE_A || length == MENU_OLD_SIZE_B) {
+    if (result == MENU_READ_SHORT) {
         menu_default();
-        ok = load_old_layout(handle, length == MENU_OLD_SIZE_B, length == MENU_OLD_SIZE_B ? 150 : 148);
-        if (!ok) menu_default();
-    } else {
-        ok = read_all(handle, &menu, sizeof menu);
-        if (!ok) menu_default();
+        // Too short for any layout: the next save may set it aside and
+        // replace it.
+        if (!is_menu_length(length) && is_menu_name(comm.menu_file)) {
+            rt_strcpy_bounded(damaged_menu, sizeof damaged_menu, comm.menu_file);
+            damaged_menu_length = length;
+        }
+        show_error_box(txt_menu_read);
     }
-    dos_close(handle);
-    if (ok) return;
-    // Too short for any layout: the next save may set it aside and replace it.
-    if (!is_menu_length(length) && is_menu_name(comm.menu_file)) {
-        rt_strcpy_bounded(damaged_menu, sizeof damaged_menu, comm.menu_file);
-        damaged_menu_length = length;
-    }
-    show_error_box(txt_menu_read);
 }
 
 void menu_load() {

@@ -4,6 +4,7 @@
 #include <stdint.h>
 
 #include "menu/core/menu_layout.h"
+#include "menu/core/safe_save.h"
 
 #pragma pack(push, 1)
 struct MenuItem {
@@ -57,14 +58,28 @@ static_assert(int(OLD_LAYOUT_ITEMS) <= int(MENU_ITEMS), "an older menu fits the 
 
 extern const char main_menu_name[13];  // "VAKO0000.VKO"
 
+// A menu as this program builds one, with no colours and no heading yet:
+// header text, format word, letters A to N, every other byte zero.
+void menu_blank(MenuFile* image);
 void menu_default();
 void menu_load();
 // False when the file could not be written (the error box has said why): the
 // caller then takes its change back, so that the screen shows what is on disk.
 bool menu_save();
+// Reads the menu file name (one of the three layouts, an older one converted
+// onto a blank image) into image; its length in *length when given. When the
+// file is read short the image is blank. Shows nothing.
+enum : int16_t { MENU_READ_OK = 0, MENU_READ_CANNOT_OPEN = 1, MENU_READ_SHORT = 2 };
+int16_t menu_read(const char* name, MenuFile* image, int32_t* length);
+// A menu file is replaced only by a menu file: one of the three layouts.
+extern const SavedKind menu_kind;
 // The first "VAKO%04d.VKO" with no file yet. When all ten thousand are taken:
 // an error box says so and the text is empty (the caller must cope).
 const char* free_submenu_name();
+// The same into out (13 bytes), passing over the names taken (when given)
+// says are spoken for; false, and out empty, when none is left. Shows nothing.
+bool first_free_submenu_name(char* out, bool (*taken)(const char* name, void* context),
+                             void* context);
 // True for a bare DOS file name in the current directory: a terminator inside
 // the field, no drive, no "\", "/" or ":", no "..", at most 8.3, no device name.
 // Names from the launcher's block and from menu files pass this before use.

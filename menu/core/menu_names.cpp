@@ -44,13 +44,19 @@ bool is_bare_name(const char* name, uint16_t field_size) {
     return ext <= 3 && base + 1 + ext == length;
 }
 
-const char* free_submenu_name() {
+bool first_free_submenu_name(char* out, bool (*taken)(const char* name, void* context),
+                             void* context) {
     for (int16_t n = 0; n <= 9999; n++) {
-        rt_format(submenu_name, sizeof submenu_name, "VAKO%04d.VKO", n);
-        if (dos_get_attr(submenu_name) == -1) return submenu_name;
+        rt_format(out, 13, "VAKO%04d.VKO", n);
+        if (dos_get_attr(out) == -1 && !(taken && taken(out, context))) return true;
     }
     // A five-digit number would not fit the 13 bytes of an item's file name.
-    submenu_name[0] = 0;
-    show_error_box(txt_no_free_submenu);
+    out[0] = 0;
+    return false;
+}
+
+const char* free_submenu_name() {
+    if (!first_free_submenu_name(submenu_name, nullptr, nullptr))
+        show_error_box(txt_no_free_submenu);
     return submenu_name;
 }

@@ -10,7 +10,7 @@
 #include "screen/video.h"
 
 // The colours of a menu built from nothing: frame, items, heading, top text.
-static const uint16_t default_menu_colours[4] = {0x57, 0x5F, 0x5A, 0x5E};
+const uint16_t default_menu_colours[4] = {0x57, 0x5F, 0x5A, 0x5E};
 
 // The BIOS equipment word reports an 80-column monochrome start-up display.
 static bool mono_display() {

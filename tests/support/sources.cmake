@@ -5,4 +5,5 @@ set(VAKO_TEST_SUPPORT_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/host_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screens.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/temp_folder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_streams.cpp)

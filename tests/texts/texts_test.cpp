@@ -191,6 +191,68 @@ std::vector<TextCase> all_texts() {
     add("txt_config_write_failed", txt_config_write_failed, "", Width::at_most, config_error);
     add("txt_config_directory_too_long", txt_config_directory_too_long, "", Width::at_most,
         config_error);
+    // ---- menus as text: one line each on an 80-column screen, names of 12 ----
+    add("txt_check_unreadable", txt_check_unreadable, "s");
+    add("txt_check_short", txt_check_short, "s");
+    add("txt_check_long", txt_check_long, "s");
+    add("txt_check_damaged", txt_check_damaged, "s");
+    add("txt_check_missing", txt_check_missing, "scs");
+    add("txt_check_bad_name", txt_check_bad_name, "sc");
+    add("txt_check_loop", txt_check_loop, "scs");
+    add("txt_check_twice", txt_check_twice, "scs");
+    add("txt_check_too_deep", txt_check_too_deep, "scd");
+    add("txt_check_too_many", txt_check_too_many, "scd");
+    add("txt_check_no_directory", txt_check_no_directory, "scs");
+    add("txt_check_leftover", txt_check_leftover, "s");
+    add("txt_check_restorable", txt_check_restorable, "s");
+    add("txt_check_unreferenced", txt_check_unreferenced, "s");
+    add("txt_check_kept_copy", txt_check_kept_copy, "s");
+    add("txt_check_removed", txt_check_removed, "s");
+    add("txt_check_not_removed", txt_check_not_removed, "s");
+    add("txt_text_bad_root", txt_text_bad_root, "s");
+    add("txt_text_no_root", txt_text_no_root, "s");
+    add("txt_text_export_refused", txt_text_export_refused, "", Width::at_most, 79);
+    add("txt_text_at_line", txt_text_at_line, "ds");
+    add("txt_text_line_too_long", txt_text_line_too_long, "", Width::at_most, 79);
+    add("txt_text_bad_char", txt_text_bad_char, "", Width::at_most, 79);
+    add("txt_text_bad_indent", txt_text_bad_indent, "", Width::at_most, 79);
+    add("txt_text_read_failed", txt_text_read_failed, "", Width::at_most, 79);
+    add("txt_text_unknown", txt_text_unknown, "", Width::at_most, 79);
+    add("txt_text_order", txt_text_order, "", Width::at_most, 79);
+    add("txt_text_too_long", txt_text_too_long, "d");
+    add("txt_text_colours", txt_text_colours, "", Width::at_most, 79);
+    add("txt_text_letter", txt_text_letter, "", Width::at_most, 79);
+    add("txt_text_letter_twice", txt_text_letter_twice, "", Width::at_most, 79);
+    add("txt_text_no_text", txt_text_no_text, "", Width::at_most, 79);
+    add("txt_text_wait", txt_text_wait, "", Width::at_most, 79);
+    add("txt_text_too_deep", txt_text_too_deep, "d");
+    add("txt_text_too_many", txt_text_too_many, "d");
+    add("txt_text_bad_name", txt_text_bad_name, "", Width::at_most, 79);
+    add("txt_text_loop", txt_text_loop, "", Width::at_most, 79);
+    add("txt_text_name_twice", txt_text_name_twice, "", Width::at_most, 79);
+    add("txt_text_exists", txt_text_exists, "s");
+    add("txt_text_not_menu", txt_text_not_menu, "s");
+    add("txt_text_nothing_written", txt_text_nothing_written, "", Width::at_most, 79);
+    add("txt_text_write_failed", txt_text_write_failed, "s");
+    add("txt_scan_too_many", txt_scan_too_many, "s");
+    add("txt_scan_left_out", txt_scan_left_out, "ss");
+    add("txt_scan_cannot_read", txt_scan_cannot_read, "s");
+    add("txt_scan_root_long", txt_scan_root_long, "sd");
+    add("txt_scan_too_deep", txt_scan_too_deep, "ssd");
+    add("txt_scan_more", txt_scan_more, "", Width::at_most, 79);
+    {
+        // Each of its lines fits the screen.
+        std::string usage = txt_teks_usage;
+        for (size_t at = 0, end; at < usage.size(); at = end + 1) {
+            end = usage.find('\n', at);
+            if (end == std::string::npos) end = usage.size();
+            formatted("txt_teks_usage", txt_teks_usage, "", Width::at_most, 80,  // 79 and CR
+                      usage.substr(at, end - at));
+        }
+    }
+    add("txt_teks_cannot_read", txt_teks_cannot_read, "", Width::at_most, 79);
+    add("txt_teks_cannot_write", txt_teks_cannot_write, "", Width::at_most, 79);
+    add("txt_teks_full_folder", txt_teks_full_folder, "", Width::at_most, 79);
     // ---- terminal front-end ----
     add("txt_term_too_small", txt_term_too_small, "dddd");
     // Beside the key prompt's 43 columns, with the largest status, a blank
@@ -216,6 +278,7 @@ void select(const TextSet& set) {
     texts_linux_forms = set.linux_forms;
     texts_select_menu(set.language);
     texts_select_config(set.language);
+    texts_select_teks(set.language);
     texts_linux_forms = false;
 }
 
