@@ -176,6 +176,9 @@ TEST_F(LauncherTest, MissingDirectoryIsReportedOnceWithItsName) {
     } cases[] = {
         {2, 2, "\\NOPE", "Finner ikke katalogen C:\\NOPE"},
         {2, 16, "", "Finner ikke katalogen Q:"},
+        {2, 25, "\\X", "Finner ikke katalogen Z:\\X"},  // the last letter
+        {2, 26, "\\X", "Finner ikke katalogen ?:\\X"},  // no drive has a letter past Z
+        {2, 255, "\\X", "Finner ikke katalogen ?:\\X"},
         {2, 3, std::string(51, 'D'), "Finner ikke katalogen D:" + std::string(53 - 24, 'D')},
         {3, 2, "\\NOPE", ""},
     };
