@@ -32,6 +32,17 @@ bool key_waiting(const SimPc& pc) {
     return (pc.mem[0x41A] | pc.mem[0x41B] << 8) != (pc.mem[0x41C] | pc.mem[0x41D] << 8);
 }
 
+// The clock's 19 cells on row 3, and the same overwritten with '#', so that
+// what a tick leaves unwritten shows.
+std::string clock_row(const SimPc& pc) {
+    std::string r;
+    for (int x = 31; x <= 49; x++) r += (char)pc.char_at(x, 3);
+    return r;
+}
+void scribble_clock(SimPc& pc) {
+    for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
+}
+
 // One tick a virtual second, as get_key would call the hook; the blanker, once
 // it starts, finds the key pushed beforehand and takes it. 0: it never started.
 int ticks_until_blank(int limit) {
@@ -74,14 +85,8 @@ TEST_F(IdleTest, ClockRewritesOnlyWhatChanged) {
     rows.clear();
     ASSERT_EQ(run("", [] {
         SimPc& pc = *sim_current();
-        auto clock = [&] {
-            std::string r;
-            for (int x = 31; x <= 49; x++) r += (char)pc.char_at(x, 3);
-            return r;
-        };
-        auto scribble = [&] {  // what the tick does not write stays
-            for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
-        };
+        auto clock = [&] { return clock_row(pc); };
+        auto scribble = [&] { scribble_clock(pc); };  // what the tick does not write stays
         start_menu();
         idle_tick();
         rows.push_back(clock());
@@ -134,21 +139,16 @@ TEST_F(IdleTest, DateIsWrittenAgainAtMidnightOnly) {
         rows.clear();
         ASSERT_EQ(run("", [] {
             SimPc& pc = *sim_current();
-            auto clock = [&] {
-                std::string r;
-                for (int x = 31; x <= 49; x++) r += (char)pc.char_at(x, 3);
-                return r;
-            };
             start_menu();
             idle_tick();
-            for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
+            scribble_clock(pc);
             pc.advance_ms(2000);
             idle_tick();  // 00:00:01 the next day
-            rows.push_back(clock());
-            for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
+            rows.push_back(clock_row(pc));
+            scribble_clock(pc);
             pc.advance_ms(3661000);
             idle_tick();  // 01:01:02 the same day
-            rows.push_back(clock());
+            rows.push_back(clock_row(pc));
         }), 0);
         std::vector<std::string> expected = {std::string(c.next_day) + "#00:00:01",
                                              "###########01:01:02"};
