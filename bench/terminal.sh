@@ -188,7 +188,7 @@ ms() { awk '{ printf "%.1f\n", $1 / 1000 }'; }
 # ms), NAME_min_PROGRAM and NAME_spread_PROGRAM (per cent), and NAME_show_PROGRAM,
 # the median with the minimum beside it.
 timing() {  # name, program, file, key
-  us=$(field "$3" "$4" 2)
+  us=$(field "$3" "$4" 2 || true)
   eval "$1_$2=\$(echo \"\$us\" | grep . | median | ms)"
   eval "$1_min_$2=\$(echo \"\$us\" | grep . | minimum | ms)"
   eval "$1_spread_$2=\$(echo \"\$us\" | grep . | spread)"
@@ -278,6 +278,13 @@ for ft in $frame_terms; do
 done
 
 section="$section, TERM=$term"
+# What of the binary can be mapped at all: code and constants, no symbols.
+code="not built"
+if [ -n "$have_vako" ]; then
+  code=$(size "$vako" 2>/dev/null | awk 'NR == 2 { print $1 }')
+  if [ -n "$code" ]; then code="$(thousands "$code") bytes"; else code=failed; fi
+fi
+row "$section" "Code and constants of vako (text of size)" "$code" "" "" "" "size $vako"
 row "$section" "CPU used while idle 10 s at the menu" "$(value idle_cpu vako " ms")" \
   "$(peers idle_cpu " ms")" "" "" "$cmd_idle"
 row "$section" "Wake-ups a second while idle" "$(value wakeups vako "")" "$(peers wakeups "")" \
