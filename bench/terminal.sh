@@ -1,14 +1,17 @@
 #!/bin/sh
 # vako beside `dialog --menu` and `whiptail --menu` (the same 14 items), all in
 # one tmux pane of 80 x 25, each run under ptyrec, which times and counts what
-# the program sends and plays the keys as the terminal would. The runs of the
-# three programs take turns, so that a slow moment of the machine hits all.
+# the program sends and plays the keys as the terminal would. The runs go in
+# rounds: in each, every program's frame on each TERM and its round trips,
+# the first program of a round another each time, so that a slow moment of
+# the machine hits all alike. The timings show their minimum and, when their
+# runs scatter too widely to be held against one another, say so.
 # The frames are measured twice: with the pane's own TERM (tmux-256color) and
 # with TERM=xterm-256color, as when xterm's settings come along into tmux.
 # Beside vako's frames stand those of bench/ncurses_draw: the same cells of
 # the simulated PC drawn by ncursesw's own screen update.
 #   bench/terminal.sh BUILD_DIR WORK_DIR    rows for bench/run on standard output
-# BENCH_RUNS (default 11): runs for each median.
+# BENCH_RUNS (default 11): rounds, so runs for each median.
 set -eu
 build=$(cd "$1" && pwd)
 work=$2/terminal
@@ -89,27 +92,49 @@ eval_var() { eval "echo \"\$$1_$2\""; }
 
 frame_steps() { echo "align 100; start; quiet frame; align 100; key down; quiet move; memory mem; key $1; wait"; }
 idle_steps() { echo "align 100; start; quiet frame; align 500; idle idle 10; key $1; wait"; }
+trips_per_round=3
 trip_steps() {
   s="align 100; start; quiet frame"
-  i=0
-  while [ $i -lt "$runs" ]; do s="$s; align 100; key enter; quiet trip"; i=$((i + 1)); done
+  k=0
+  while [ $k -lt "$trips_per_round" ]; do s="$s; align 100; key enter; quiet trip"; k=$((k + 1)); done
   echo "$s; key $1; wait"
+}
+# The words after the first, turned by the first: the order of round N.
+turn() {  # N word...
+  n=$1
+  shift
+  [ $# -gt 0 ] || return 0
+  k=$((n % $#))
+  while [ $k -gt 0 ]; do
+    w=$1
+    shift
+    set -- "$@" "$w"
+    k=$((k - 1))
+  done
+  echo "$@"
 }
 
 # ---- the runs ---------------------------------------------------------------------
+known_terms=""
 for ft in $frame_terms; do
-  infocmp "$ft" >/dev/null 2>&1 || continue
-  i=0
-  while [ $i -lt "$runs" ]; do
-    for p in $frame_programs; do
+  infocmp "$ft" >/dev/null 2>&1 && known_terms="$known_terms $ft"
+done
+frame_terms=$known_terms
+i=0
+while [ $i -lt "$runs" ]; do
+  for ft in $(turn $i $frame_terms); do
+    for p in $(turn $i $frame_programs); do
       in_pane "$rec --out $work/$p.$ft.frames --steps '$(frame_steps "$(eval_var quit $p)")' -- env TERM=$ft $(eval_var cmd $p)"
     done
-    i=$((i + 1))
   done
+  for p in $(turn $i $programs); do
+    in_pane "$rec --out $work/$p.trips --steps '$(trip_steps "$(eval_var quit $p)")' -- $(eval_var trip $p)"
+  done
+  i=$((i + 1))
 done
+# Idle is CPU time, not wall-clock time: a busy machine hardly moves it.
 for p in $programs; do
   in_pane "$rec --out $work/$p.idle --steps '$(idle_steps "$(eval_var quit $p)")' -- $(eval_var cmd $p)"
-  in_pane "$rec --out $work/$p.trips --steps '$(trip_steps "$(eval_var quit $p)")' -- $(eval_var trip $p)"
 done
 
 # The terminal after vako ends each way: stty settings as before, the normal
@@ -159,10 +184,43 @@ fi
 # ---- the figures ------------------------------------------------------------------
 field() { [ -f "$1" ] && awk -v k="$2" -v c="$3" '$1 == k { print $c }' "$1"; }
 ms() { awk '{ printf "%.1f\n", $1 / 1000 }'; }
+# A timing's figures from the runs' microseconds: NAME_PROGRAM (the median in
+# ms), NAME_min_PROGRAM and NAME_spread_PROGRAM (per cent), and NAME_show_PROGRAM,
+# the median with the minimum beside it.
+timing() {  # name, program, file, key
+  us=$(field "$3" "$4" 2 || true)
+  eval "$1_$2=\$(echo \"\$us\" | grep . | median | ms)"
+  eval "$1_min_$2=\$(echo \"\$us\" | grep . | minimum | ms)"
+  eval "$1_spread_$2=\$(echo \"\$us\" | grep . | spread)"
+  eval "$1_show_$2="
+  if [ -n "$(eval_var "$1" "$2")" ]; then
+    eval "$1_show_$2=\"\$$1_$2 ms (min \$$1_min_$2)\""
+  fi
+}
+# ", spread too wide to compare: vako 40 %, dialog 9 %" when one of the
+# programs' runs scatter more than spread_limit; empty otherwise.
+spread_note() {  # name, program...
+  name=$1
+  shift
+  wide=""
+  list=""
+  for p in "$@"; do
+    v=$(eval_var "${name}_spread" "$p")
+    [ -n "$v" ] || continue
+    [ -n "$(too_wide "$v")" ] && wide=yes
+    list="$list${list:+, }$p $v %"
+  done
+  [ -n "$wide" ] && echo "; spread too wide to compare: $list"
+  return 0
+}
+# The verdict, or ? when the runs scatter too widely for one.
+timing_verdict() {  # verdict, spread note
+  if [ -n "$2" ] && [ -n "$1" ]; then echo "?"; else echo "$1"; fi
+}
 for p in vako dialog whiptail; do
   eval "idle_cpu_$p=\$(field $work/$p.idle idle 2 | ms)"
   eval "wakeups_$p=\$(awk '\$1 == \"idle\" { printf \"%.1f\", \$3 / \$4 }' $work/$p.idle 2>/dev/null)"
-  eval "trip_ms_$p=\$(field $work/$p.trips trip 2 | median | ms)"
+  timing trip_ms $p "$work/$p.trips" trip
 done
 
 value() {  # figure variable, program, unit
@@ -183,14 +241,14 @@ frame_peers() {  # figure variable, unit
   echo "ncursesw update of the same cells $v; $(peers "$1" "$2")"
 }
 cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
-cmd_trips="in tmux 80x25: $rec --steps 'align 100; start; quiet frame; $runs x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
+cmd_trips="in tmux 80x25, $runs rounds taking turns with the other programs: $rec --steps 'align 100; start; quiet frame; $trips_per_round x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
 cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x / C-c, kill -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
 
 # The figures of the frame runs on one TERM.
 for ft in $frame_terms; do
   for p in vako ncurses dialog whiptail; do
     f=$work/$p.$ft.frames
-    eval "frame_ms_$p=\$(field $f frame 2 | median | ms)"
+    timing frame_ms $p "$f" frame
     eval "frame_bytes_$p=\$(field $f frame 3 | median)"
     eval "move_bytes_$p=\$(field $f move 3 | median)"
     eval "pss_$p=\$(field $f mem 2 | median)"
@@ -199,10 +257,13 @@ for ft in $frame_terms; do
   done
   s_ft="$section, TERM=$ft"
   faster_peer=$(printf '%s\n%s\n' "$frame_ms_dialog" "$frame_ms_whiptail" | grep . | sort -n | head -n 1)
-  cmd_frames="in tmux 80x25, TERM=$ft: $rec --steps '$(frame_steps QUIT)' -- env TERM=$ft PROGRAM (vako: $cmd_vako, QUIT alt-x; ncursesw: $cmd_ncurses, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
-  row "$s_ft" "Start to first full frame (median of $runs)" "$(value frame_ms vako " ms")" \
-    "$(frame_peers frame_ms " ms")" "no slower than the faster peer" \
-    "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$cmd_frames"
+  faster_name=dialog
+  [ "$faster_peer" = "$frame_ms_dialog" ] || faster_name=whiptail
+  frame_spread=$(spread_note frame_ms vako $faster_name)
+  cmd_frames="in tmux 80x25, TERM=$ft, $runs rounds taking turns with the other programs and TERM: $rec --steps '$(frame_steps QUIT)' -- env TERM=$ft PROGRAM (vako: $cmd_vako, QUIT alt-x; ncursesw: $cmd_ncurses, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
+  row "$s_ft" "Start to first full frame (median of $runs)" "$(value frame_ms_show vako "")" \
+    "$(frame_peers frame_ms_show "")$frame_spread" "no slower than the faster peer" \
+    "$(timing_verdict "$(verdict "$frame_ms_vako" "<=" "$faster_peer")" "$frame_spread")" "$cmd_frames"
   row "$s_ft" "Bytes sent for the first frame (median)" "$(value frame_bytes vako "")" \
     "$(frame_peers frame_bytes "")" "" "" "$cmd_frames"
   row "$s_ft" "Bytes sent for one bar move (median)" "$(value move_bytes vako "")" \
@@ -217,13 +278,21 @@ for ft in $frame_terms; do
 done
 
 section="$section, TERM=$term"
+# What of the binary can be mapped at all: code and constants, no symbols.
+code="not built"
+if [ -n "$have_vako" ]; then
+  code=$(size "$vako" 2>/dev/null | awk 'NR == 2 { print $1 }')
+  if [ -n "$code" ]; then code="$(thousands "$code") bytes"; else code=failed; fi
+fi
+row "$section" "Code and constants of vako (text of size)" "$code" "" "" "" "size $vako"
 row "$section" "CPU used while idle 10 s at the menu" "$(value idle_cpu vako " ms")" \
   "$(peers idle_cpu " ms")" "" "" "$cmd_idle"
 row "$section" "Wake-ups a second while idle" "$(value wakeups vako "")" "$(peers wakeups "")" \
   "exactly 1" "$(verdict "$wakeups_vako" "==" 1.0)" "$cmd_idle"
-row "$section" "Round trip: item running true until the menu is back (median of $runs)" \
-  "$(value trip_ms vako " ms")" "$(peers trip_ms " ms") (shell loops)" "within 7 ms" \
-  "$(verdict "$trip_ms_vako" "<=" 7)" "$cmd_trips"
+trip_spread=$(spread_note trip_ms vako)
+row "$section" "Round trip: item running true until the menu is back (median of $((runs * trips_per_round)))" \
+  "$(value trip_ms_show vako "")" "$(peers trip_ms_show "") (shell loops)$trip_spread" "within 7 ms" \
+  "$(timing_verdict "$(verdict "$trip_ms_vako" "<=" 7)" "$trip_spread")" "$cmd_trips"
 met=""
 if [ -n "$restore" ]; then
   met=yes

@@ -1,9 +1,7 @@
 #include "host/common/launcher_block.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
-#include <vector>
 
 #include "menu/core/menu_file.h"
 
@@ -15,27 +13,41 @@ CommBlock fresh_launcher_block() {
     return block;
 }
 
+// stdio rather than file streams: streams would bring the C++ library's
+// locale machinery into every program that links this, vako included.
 bool read_block_file(const std::string& path, CommBlock* block, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    FILE* in = std::fopen(path.c_str(), "rb");
+    if (in == nullptr) {
         *error = "cannot read " + path;
         return false;
     }
-    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() != sizeof *block) {
-        *error = path + ": a block file has " + std::to_string(sizeof *block) + " bytes, this one " +
-                 std::to_string(bytes.size());
+    // One byte more than a block, so that a longer file shows as one.
+    char bytes[sizeof *block + 1];
+    size_t got = std::fread(bytes, 1, sizeof bytes, in);
+    bool longer = got == sizeof bytes;
+    if (longer) {
+        while (std::fgetc(in) != EOF) got++;
+    }
+    bool failed = std::ferror(in) != 0;
+    std::fclose(in);
+    if (failed) {
+        *error = "cannot read " + path;
         return false;
     }
-    std::memcpy(block, bytes.data(), sizeof *block);
+    if (got != sizeof *block) {
+        *error = path + ": a block file has " + std::to_string(sizeof *block) + " bytes, this one " +
+                 std::to_string(got);
+        return false;
+    }
+    std::memcpy(block, bytes, sizeof *block);
     return true;
 }
 
 bool write_block_file(const std::string& path, const CommBlock& block, std::string* error) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(&block), sizeof block);
-    out.close();
-    if (!out) {
+    FILE* out = std::fopen(path.c_str(), "wb");
+    bool ok = out != nullptr && std::fwrite(&block, sizeof block, 1, out) == 1;
+    if (out != nullptr && std::fclose(out) != 0) ok = false;
+    if (!ok) {
         *error = "cannot write " + path;
         return false;
     }

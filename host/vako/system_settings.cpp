@@ -1,9 +1,9 @@
 #include "host/vako/system_settings.h"
 
-#include <cerrno>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
 
 namespace {
 
@@ -15,9 +15,14 @@ std::string trimmed(const std::string& text) {
 }  // namespace
 
 bool parse_system_settings(const std::string& text, SystemSettings* settings, std::string* error) {
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
+    // Read line by line without the C++ library's streams, whose locale
+    // machinery would cost vako more memory than all the rest of it.
+    size_t start = 0;
+    for (int number = 1; start < text.size(); ++number) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        std::string line = text.substr(start, end - start);
+        start = end + 1;
         line = trimmed(line.substr(0, line.find('#')));
         if (line.empty()) continue;
         size_t eq = line.find('=');
@@ -48,14 +53,21 @@ bool read_system_settings(const std::string& path, SystemSettings* settings, std
     struct stat st;
     bool found = stat(path.c_str(), &st) == 0;
     if (!found && errno == ENOENT) return true;
-    std::ifstream in(path);
-    if (!found || !S_ISREG(st.st_mode) || !in) {
+    FILE* in = found && S_ISREG(st.st_mode) ? std::fopen(path.c_str(), "r") : nullptr;
+    if (!in) {
         *error = "cannot read " + path;
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (parse_system_settings(text.str(), settings, error)) return true;
+    std::string text;
+    char buf[512];
+    for (size_t got; (got = std::fread(buf, 1, sizeof buf, in)) > 0;) text.append(buf, got);
+    bool read = !std::ferror(in);
+    std::fclose(in);
+    if (!read) {
+        *error = "cannot read " + path;
+        return false;
+    }
+    if (parse_system_settings(text, settings, error)) return true;
     *error = path + " " + *error;
     return false;
 }

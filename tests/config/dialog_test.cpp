@@ -62,6 +62,8 @@ TEST_F(Dialog, KeysMoveBetweenFieldsAndStoreTheirValues) {
          "key Enter Up\ntype f\nkey PgDn\n", 5, "\\VAKO", "C:\\COMMAND.COM"},
         {"PgDn on the drive writes the defaults", "key PgDn\n", 2, "\\VAKO",
          "C:\\COMMAND.COM"},
+        {"a lower-case a is drive A:", "type a\nkey PgDn\n", 0, "\\VAKO", "C:\\COMMAND.COM"},
+        {"a lower-case z is drive Z:", "type z\nkey PgDn\n", 25, "\\VAKO", "C:\\COMMAND.COM"},
         {"Tab moves on; Shift+Tab and PgUp in a text field do nothing",
          "key Tab ShiftTab PgUp\ntype x\nkey Tab\ntype c:\\command.com\nkey Enter\n", 2,
          "\\VAKOX", "C:\\COMMAND.COM"},

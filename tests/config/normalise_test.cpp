@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "config/launcher_config.h"
+#include "tests/support/guard_pages.h"
 
 namespace {
 
@@ -11,6 +12,24 @@ struct Case {
     const char* typed;
     const char* stored;
 };
+
+// Each text in a field of size bytes with a guard page right before it and
+// then right after it: a look before the first byte (an empty text has no
+// last character) or past the field faults in the plain build too.
+template <typename Normalise>
+void check_forms(const Case* cases, size_t count, size_t size, Normalise normalise) {
+    for (GuardedBytes::Edge edge : {GuardedBytes::Edge::before, GuardedBytes::Edge::after}) {
+        for (size_t i = 0; i < count; i++) {
+            const Case& c = cases[i];
+            GuardedBytes field(size, edge);
+            char* text = field.data();
+            memset(text, 0, size);
+            strcpy(text, c.typed);
+            normalise(text);
+            EXPECT_STREQ(text, c.stored) << "typed \"" << c.typed << "\"";
+        }
+    }
+}
 
 TEST(NormaliseDirectory, StoredForms) {
     const Case cases[] = {
@@ -25,12 +44,7 @@ TEST(NormaliseDirectory, StoredForms) {
         {"a\tb", "\\A\tB"},            // only blanks go
         {"\\s\x9b\x86k", "\\S\x9b\x86K"},  // code page 865 letters as typed
     };
-    for (const Case& c : cases) {
-        char text[42] = {};
-        strcpy(text, c.typed);
-        vakoinst::normalise_directory(text);
-        EXPECT_STREQ(text, c.stored) << "typed \"" << c.typed << "\"";
-    }
+    check_forms(cases, sizeof cases / sizeof cases[0], 42, vakoinst::normalise_directory);
 }
 
 TEST(NormaliseCommandPath, StoredForms) {
@@ -41,12 +55,7 @@ TEST(NormaliseCommandPath, StoredForms) {
         {"", ""},
         {"c:\\\x91\x9b\\c.com", "C:\\\x91\x9b\\C.COM"},
     };
-    for (const Case& c : cases) {
-        char text[41] = {};
-        strcpy(text, c.typed);
-        vakoinst::normalise_command_path(text);
-        EXPECT_STREQ(text, c.stored) << "typed \"" << c.typed << "\"";
-    }
+    check_forms(cases, sizeof cases / sizeof cases[0], 41, vakoinst::normalise_command_path);
 }
 
 }  // namespace

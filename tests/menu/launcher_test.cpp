@@ -4,7 +4,9 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_state.h"
+#include "menu/core/vakomain.h"
 #include "pc/pc.h"
+#include "rt/heap.h"
 #include "rt/text.h"
 #include "tests/menu/menu_run.h"
 
@@ -202,6 +204,9 @@ TEST_F(LauncherTest, MissingDirectoryIsReportedOnceWithItsName) {
     } cases[] = {
         {2, 2, "\\NOPE", "Finner ikke katalogen C:\\NOPE"},
         {2, 16, "", "Finner ikke katalogen Q:"},
+        {2, 25, "\\X", "Finner ikke katalogen Z:\\X"},  // the last letter
+        {2, 26, "\\X", "Finner ikke katalogen ?:\\X"},  // no drive has a letter past Z
+        {2, 255, "\\X", "Finner ikke katalogen ?:\\X"},
         {2, 3, std::string(51, 'D'), "Finner ikke katalogen D:" + std::string(53 - 24, 'D')},
         {3, 2, "\\NOPE", ""},
     };
@@ -224,5 +229,41 @@ TEST_F(LauncherTest, MissingDirectoryIsReportedOnceWithItsName) {
             EXPECT_EQ(row(snap("after"), 7)[12], ' ');
         }
         EXPECT_EQ(+block_out.launcher_error, 0);
+    }
+}
+
+// Below 15,000 bytes of free memory the program says so and ends with 255
+// before it takes the block or touches a file; at 15,008 it starts.
+TEST_F(LauncherTest, TooLittleMemoryEndsBeforeTheHandshake) {
+    struct Case {
+        uint16_t free_paragraphs;
+        bool refused;
+    } cases[] = {{937, true}, {938, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.free_paragraphs);
+        put_menu("VAKO0000.VKO", empty_menu());
+        std::string menu_before = file("VAKO0000.VKO");
+        int code = -1;
+        uint32_t left = 0;
+        SimRun::run_body(
+            "key AltX\n",
+            [&] {
+                // A block takes a paragraph of its own for its header.
+                dos_alloc((uint16_t)(dos_largest_free() - c.free_paragraphs - 1));
+                left = rt_free_memory();
+                code = vakomain_main();
+            },
+            vakomain_reset);
+        ASSERT_EQ(left, c.free_paragraphs * 16u);
+        bool said = !line_starting("For lite minne tilgjengelig.").empty();
+        EXPECT_EQ(said, c.refused) << screen();
+        if (c.refused) {
+            EXPECT_EQ(code, 255);
+            EXPECT_EQ(std::memcmp(&block_out, &block, sizeof block), 0) << "the block is untouched";
+            EXPECT_EQ(files(), "VAKO0000.VKO");
+            EXPECT_EQ(file("VAKO0000.VKO"), menu_before);
+        } else {
+            EXPECT_EQ(code, 0);
+        }
     }
 }

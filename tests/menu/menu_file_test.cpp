@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <new>
 #include <vector>
 
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
+#include "menu/core/safe_save.h"
+#include "tests/support/guard_pages.h"
 #include "tests/menu/menu_run.h"
 
 using MenuFileTest = MenuRun;
@@ -178,6 +181,27 @@ TEST_F(MenuFileTest, OnlyAMenuFileIsReplaced) {
             EXPECT_EQ(now, bytes);
         }
         EXPECT_EQ(files(), "MENY.DAT VAKO0000.VKO");
+    }
+}
+
+// A save replaces a file of any of its kind's three lengths and reads no
+// fourth: the kind lies right before a guard page, so that a look past its
+// last length faults in the plain build too.
+TEST_F(MenuFileTest, SaveReplacesOnlyTheKindsLengths) {
+    struct Case {
+        size_t length;
+        bool replaced;
+    } cases[] = {{10, true}, {20, true}, {30, true}, {40, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        GuardedBytes room(sizeof(SavedKind), GuardedBytes::Edge::after);
+        SavedKind* kind = new (room.data()) SavedKind{{10, 20, 30}};
+        put_file("DATA.BIN", std::string(c.length, 'x'));
+        int16_t result = -1;
+        ASSERT_EQ(run_body([&] { result = safe_save("DATA.BIN", *kind, "0123456789"); }), 0);
+        EXPECT_EQ(result, c.replaced ? SAVE_OK : SAVE_CANNOT_CREATE);
+        EXPECT_EQ(file("DATA.BIN"), c.replaced ? "0123456789" : std::string(c.length, 'x'));
+        EXPECT_EQ(files(), "DATA.BIN");
     }
 }
 

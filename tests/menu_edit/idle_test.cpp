@@ -1,4 +1,5 @@
 // The clock on row 3, the idle count and the screen blanker.
+#include <cstdio>
 #include <cstring>
 
 #include "edit_fixture.h"
@@ -29,6 +30,17 @@ protected:
 // the key script on).
 bool key_waiting(const SimPc& pc) {
     return (pc.mem[0x41A] | pc.mem[0x41B] << 8) != (pc.mem[0x41C] | pc.mem[0x41D] << 8);
+}
+
+// The clock's 19 cells on row 3, and the same overwritten with '#', so that
+// what a tick leaves unwritten shows.
+std::string clock_row(const SimPc& pc) {
+    std::string r;
+    for (int x = 31; x <= 49; x++) r += (char)pc.char_at(x, 3);
+    return r;
+}
+void scribble_clock(SimPc& pc) {
+    for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
 }
 
 // One tick a virtual second, as get_key would call the hook; the blanker, once
@@ -73,14 +85,8 @@ TEST_F(IdleTest, ClockRewritesOnlyWhatChanged) {
     rows.clear();
     ASSERT_EQ(run("", [] {
         SimPc& pc = *sim_current();
-        auto clock = [&] {
-            std::string r;
-            for (int x = 31; x <= 49; x++) r += (char)pc.char_at(x, 3);
-            return r;
-        };
-        auto scribble = [&] {  // what the tick does not write stays
-            for (int x = 31; x <= 49; x++) pc.mem[0xB8000 + (2 * 80 + x - 1) * 2] = '#';
-        };
+        auto clock = [&] { return clock_row(pc); };
+        auto scribble = [&] { scribble_clock(pc); };  // what the tick does not write stays
         start_menu();
         idle_tick();
         rows.push_back(clock());
@@ -112,6 +118,42 @@ TEST_F(IdleTest, ClockRewritesOnlyWhatChanged) {
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(pc->attr_at(31, 3), 0x5E);
     EXPECT_EQ(pc->char_at(41, 3), '#');  // the blank between belongs to the menu screen
+}
+
+// The date is read again when the hour changes and written when its day
+// differs from the one shown: at midnight, also into a new month and year,
+// and not at the next hour of the same day.
+TEST_F(IdleTest, DateIsWrittenAgainAtMidnightOnly) {
+    struct Case {
+        const char* start;
+        const char* next_day;
+    } cases[] = {
+        {"2000-03-04 23:59:59", "2000-03-05"},
+        {"2000-03-31 23:59:59", "2000-04-01"},
+        {"1999-12-31 23:59:59", "2000-01-01"},
+    };
+    static std::vector<std::string> rows;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        options.time = c.start;
+        rows.clear();
+        ASSERT_EQ(run("", [] {
+            SimPc& pc = *sim_current();
+            start_menu();
+            idle_tick();
+            scribble_clock(pc);
+            pc.advance_ms(2000);
+            idle_tick();  // 00:00:01 the next day
+            rows.push_back(clock_row(pc));
+            scribble_clock(pc);
+            pc.advance_ms(3661000);
+            idle_tick();  // 01:01:02 the same day
+            rows.push_back(clock_row(pc));
+        }), 0);
+        std::vector<std::string> expected = {std::string(c.next_day) + "#00:00:01",
+                                             "###########01:01:02"};
+        EXPECT_EQ(rows, expected);
+    }
 }
 
 TEST_F(IdleTest, TickLeavesWindowAttributeAndCursorAsTheyWere) {
@@ -174,6 +216,28 @@ TEST_F(IdleTest, BlankerShowsTheLinesSwallowsItsKeyAndRestoresTheScreen) {
     ASSERT_NE(first, std::string::npos);
     EXPECT_EQ(second, first + 81);  // the next row, the same column
     EXPECT_EQ(all.find("aldri"), std::string::npos);
+}
+
+// Ten slots are stored, five are shown: with six set the sixth stays away.
+TEST_F(IdleTest, BlankerShowsFiveOfSixLines) {
+    put_settings([] {
+        Settings s;
+        std::memset(&s, 0, sizeof s);
+        s.blank_minutes = 1;
+        for (int i = 0; i < 6; i++) std::snprintf(s.blank_text[i], 40, "Linje %d", i + 1);
+        return s;
+    }());
+    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n", [] {
+        start_menu();
+        idle_tick();
+        get_key();
+    }), 124);
+    std::string all;
+    for (int y = 1; y <= 25; y++) all += snap_row("blank", y) + "\n";
+    size_t first = all.find("Linje 1");
+    ASSERT_NE(first, std::string::npos) << all;
+    EXPECT_EQ(all.find("Linje 5"), first + 4 * 81) << all;
+    EXPECT_EQ(all.find("Linje 6"), std::string::npos) << all;
 }
 
 TEST_F(IdleTest, BlankerWithEmptyFirstLineStaysBlack) {
