@@ -1,8 +1,10 @@
 // The screen blanker: the lines of the blanking text jump to a new place and
 // colour every 10 seconds until a key is pressed or the mouse clicked; that key
 // or click is swallowed.
+#include "menu/edit/screen_saver.h"
+
 #include "menu/core/menu_state.h"
-#include "menu/edit/settings.h"
+#include "menu/edit/idle.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
 #include "rt/clock.h"

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "menu/core/menu_file.h"
-#include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
 #include "tests/menu/menu_run.h"
 
