@@ -15,8 +15,6 @@
 #include "screen/video.h"
 #include "texts/texts.h"
 
-MenuProgramState menu_program;
-
 void vakomain_reset() {
     menu_program = MenuProgramState{};
     screen_reset();
