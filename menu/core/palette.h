@@ -5,6 +5,11 @@
 
 struct MenuFile;
 
+// Off the menu screen, the same in every mode: the key prompt after a command
+// (yellow on red), and grey on black for the blanker's dark screen and the
+// screen handed back to DOS.
+enum : int16_t { PROMPT_ATTR = 0x4E, PLAIN_ATTR = 0x07 };
+
 // frame, items, heading, top and bottom text: what a new menu gets at first.
 extern const uint16_t default_menu_colours[4];
 

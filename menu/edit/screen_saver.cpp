@@ -4,6 +4,7 @@
 #include "menu/edit/screen_saver.h"
 
 #include "menu/core/menu_state.h"
+#include "menu/core/palette.h"
 #include "menu/edit/idle.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
@@ -49,7 +50,7 @@ void show_lines(int16_t n, int16_t longest, int16_t cols, int16_t rows) {
         goto_xy(x, y + i);
         scr_puts(line);
     }
-    set_attr(0x07);
+    set_attr(PLAIN_ATTR);
 }
 
 }  // namespace

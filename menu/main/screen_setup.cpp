@@ -44,7 +44,7 @@ void restore_screen() {
     clr_idle_hook();
     clr_key_filter();
     set_text_mode(saved_mode);
-    set_attr(0x07);
+    set_attr(PLAIN_ATTR);
     clr_window();
     cursor_on();
 }
