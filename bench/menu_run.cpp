@@ -1,7 +1,7 @@
 #include "bench/menu_run.h"
 
 #include "host/common/launcher_block.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 
 int run_menu_program(SimPc* pc, void (*key_wait)(bool), int (*program)()) {
     sim_install(pc);

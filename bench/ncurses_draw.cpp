@@ -28,7 +28,7 @@
 #include "host/terminal/session.h"  // local_time_now
 #include "host/terminal/sim_frame.h"
 #include "host/terminal/term_caps.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
 
 namespace {

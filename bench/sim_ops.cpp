@@ -24,8 +24,7 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/core/vakomain.h"
-#include "menu/edit/colours.h"
+#include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
 #include "texts/texts.h"
 

@@ -15,22 +15,22 @@ enum : int16_t { FIELD_DRIVE = 0, FIELD_DIRECTORY = 1, FIELD_COMMAND = 2, FIELD_
 enum : int16_t { FIELD_WIDTH = 40, DRIVE_COLUMN = 54, DRIVE_ROW = 12 };
 
 static void draw_field(int16_t x, int16_t y, const char* format, int16_t close_x,
-                       const char* value, int16_t label_attr) {
-    set_attr(label_attr);
+                       const char* value, int16_t label) {
+    set_attr(label);
     goto_xy(x, y);
     scr_putc('[');
     set_attr(main_fill_attr);
     scr_printf(format, value);
-    set_attr(label_attr);
+    set_attr(label);
     goto_xy(close_x, y);
     scr_putc(']');
 }
 
-static void draw_fields(int16_t label_attr) {
+static void draw_fields(int16_t label) {
     char drive[2] = {(char)(launcher_config.menu_drive + 'A'), 0};
-    draw_field(53, 12, "%s:", 56, drive, label_attr);
-    draw_field(15, 14, "%-40.40s", 56, launcher_config.menu_directory, label_attr);
-    draw_field(15, 16, "%-40.40s", 56, launcher_config.command_interpreter, label_attr);
+    draw_field(53, 12, "%s:", 56, drive, label);
+    draw_field(15, 14, "%-40.40s", 56, launcher_config.menu_directory, label);
+    draw_field(15, 16, "%-40.40s", 56, launcher_config.command_interpreter, label);
     set_attr(main_fill_attr);
 }
 
@@ -101,9 +101,6 @@ static int16_t edit_command() {
 
 int16_t config_dialog() {
     int16_t field = FIELD_DRIVE;
-    int16_t label_attr = main_fill_attr;
-    if (get_vid_mode() == 3) label_attr = (int16_t)((main_fill_attr & 0xF0) | 0x0B);
-
     goto_xy(1, 18);
     print_centred("%s", txt_config_esc_hint);
     set_attr(label_attr);

@@ -37,6 +37,7 @@ struct ConfigProgramState {
     int16_t config_failed, user_aborted;
     // The attributes setup_screen chooses.
     int16_t main_fill_attr, main_frame_attr, error_fill_attr, error_frame_attr, input_attr;
+    int16_t label_attr;
 };
 
 extern ConfigProgramState config_program;
@@ -49,6 +50,7 @@ inline constexpr int16_t& main_frame_attr = config_program.main_frame_attr;
 inline constexpr int16_t& error_fill_attr = config_program.error_fill_attr;
 inline constexpr int16_t& error_frame_attr = config_program.error_frame_attr;
 inline constexpr int16_t& input_attr = config_program.input_attr;
+inline constexpr int16_t& label_attr = config_program.label_attr;
 
 int16_t check_launcher_files();  // 1 on success
 void write_launcher_config(const LauncherConfig* config);

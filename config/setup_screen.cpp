@@ -1,4 +1,5 @@
-// The text mode and the attributes of the configuration program.
+// The text mode and the attributes of the configuration program: every
+// attribute it draws with is chosen here.
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
 #include "pc/bios_data.h"
@@ -25,8 +26,9 @@ void setup_screen() {
         error_fill_attr = 0x4F;
         error_frame_attr = 0x4E;
         input_attr = 0x0F;
+        label_attr = 0x1B;  // light cyan on the dialog's blue
     } else {
-        main_fill_attr = main_frame_attr = 0x70;
+        main_fill_attr = main_frame_attr = label_attr = 0x70;
         error_fill_attr = error_frame_attr = 0x70;
         input_attr = 0x07;
     }

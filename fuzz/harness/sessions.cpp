@@ -6,7 +6,7 @@
 
 #include "config/vakoinst.h"
 #include "fuzz/harness/checks.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "tests/support/builders.h"
 
 namespace {

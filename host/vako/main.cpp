@@ -23,7 +23,7 @@
 #include "host/vako/shell.h"
 #include "host/vako/system_settings.h"
 #include "host/vako/work_folder.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
 #include "texts/texts.h"
 

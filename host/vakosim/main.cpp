@@ -9,7 +9,7 @@
 #include "config/vakoinst.h"
 #include "host/common/launcher_block.h"
 #include "host/vakosim/options.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
 #include "texts/texts.h"
 

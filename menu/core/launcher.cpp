@@ -1,6 +1,7 @@
 #include "menu/core/launcher.h"
 
 #include "menu/core/menu_state.h"
+#include "menu/core/palette.h"
 #include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/system.h"
@@ -47,7 +48,7 @@ void press_key_line() {
     ScreenInfo info;
     get_scr_info(&info);
     goto_xy(1, info.rows);
-    set_attr(0x4E);
+    set_attr(PROMPT_ATTR);
     scr_puts(txt_press_key_line);
     clr_eol();
     get_key_or_click();

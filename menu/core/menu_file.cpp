@@ -3,9 +3,9 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
+#include "menu/core/palette.h"
 #include "menu/core/safe_save.h"
 #include "menu/core/shared_file.h"
-#include "menu/edit/colours.h"
 #include "pc/pc.h"
 #include "rt/format.h"
 #include "rt/text.h"
@@ -23,16 +23,21 @@ void menu_blank(MenuFile* image) {
     for (int16_t i = 0; i < MENU_ITEMS; i++) image->items[i].letter = item_letter(i);
 }
 
-void menu_default() {
-    menu_blank(&menu);
-    menu.frame_colour = new_menu_colours[0];
-    menu.item_colour = new_menu_colours[1];
-    menu.heading_colour = new_menu_colours[2];
-    menu.topline_colour = new_menu_colours[3];
-    if (rt_memcmp(comm.menu_file, main_menu_name, sizeof comm.menu_file) == 0)
-        rt_strcpy_bounded(menu.heading, sizeof menu.heading, txt_main_heading);
+void menu_build_default(MenuFile* image, const uint16_t* colours, const char* name,
+                        const char* heading) {
+    menu_blank(image);
+    image->frame_colour = colours[0];
+    image->item_colour = colours[1];
+    image->heading_colour = colours[2];
+    image->topline_colour = colours[3];
+    if (rt_memcmp(name, main_menu_name, sizeof main_menu_name) == 0)
+        rt_strcpy_bounded(image->heading, sizeof image->heading, txt_main_heading);
     else
-        rt_strcpy_bounded(menu.heading, sizeof menu.heading, heading_seed);
+        rt_strcpy_bounded(image->heading, sizeof image->heading, heading);
+}
+
+void menu_default() {
+    menu_build_default(&menu, new_menu_colours, comm.menu_file, heading_seed);
     apply_menu_colours();
 }
 
@@ -163,16 +168,18 @@ void menu_load() {
     apply_menu_colours();
 }
 
-bool menu_save() {
-    if (!is_bare_name(comm.menu_file, sizeof comm.menu_file)) {
+bool menu_save() { return menu_write(menu, comm.menu_file, &menu_program.menu_mark); }
+
+bool menu_write(const MenuFile& image, const char* name, FileMark* mark) {
+    if (!is_bare_name(name, sizeof comm.menu_file)) {
         show_error_box(txt_menu_bad_name);
         return false;
     }
     // A file found damaged when this menu was read is set aside by the save.
-    bool damaged = damaged_menu[0] && rt_strcmp(damaged_menu, comm.menu_file) == 0;
+    bool damaged = damaged_menu[0] && rt_strcmp(damaged_menu, name) == 0;
     char kept[13];
-    int16_t result = save_marked(comm.menu_file, menu_kind, &menu, &menu_program.menu_mark,
-                                 damaged ? damaged_menu_length : -1, kept);
+    int16_t result =
+        save_marked(name, menu_kind, &image, mark, damaged ? damaged_menu_length : -1, kept);
     if (damaged && result == SAVE_OK) damaged_menu[0] = 0;
     if (damaged && kept[0]) show_kept_box(txt_menu_damaged_kept, kept);
     // Said once the caller has taken its change back (menu_loop).

@@ -61,11 +61,22 @@ extern const char main_menu_name[13];  // "VAKO0000.VKO"
 // A menu as this program builds one, with no colours and no heading yet:
 // header text, format word, letters A to N, every other byte zero.
 void menu_blank(MenuFile* image);
+// The menu a file name gets that has no file yet: the colours given (frame,
+// items, heading, top text); the main menu's heading for main_menu_name
+// (name read up to 13 bytes), else heading.
+void menu_build_default(MenuFile* image, const uint16_t* colours, const char* name,
+                        const char* heading);
+// menu_build_default for the menu on screen (comm.menu_file, new_menu_colours,
+// heading_seed), its colours made the live ones.
 void menu_default();
 void menu_load();
 // False when the file could not be written (the error box has said why): the
 // caller then takes its change back, so that the screen shows what is on disk.
 bool menu_save();
+// menu_save for any image: written under name (a bare name, 13-byte field)
+// against mark (see save_marked), which the save brings up to date.
+struct FileMark;
+bool menu_write(const MenuFile& image, const char* name, FileMark* mark);
 // Reads the menu file name (one of the three layouts, an older one converted
 // onto a blank image) into image; its length in *length when given. When the
 // file is read short the image is blank. Shows nothing.

@@ -1,7 +1,7 @@
 #include "menu/core/menu_file.h"
-
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
+
 #include "pc/pc.h"
 #include "rt/format.h"
 #include "rt/text.h"

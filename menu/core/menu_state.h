@@ -7,9 +7,8 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
+#include "menu/core/records.h"
 #include "menu/core/shared_file.h"
-#include "menu/edit/settings.h"
-#include "menu/info/info.h"
 #include "pc/pc.h"
 
 struct MenuProgramState {
@@ -29,11 +28,12 @@ struct MenuProgramState {
     char submenu_name[15];
     int16_t screen_drawn;
 
-    // The screen mode at start, and the colours of the menu and the dialogs.
+    // The screen mode at start, and the colours of the menu and the dialogs
+    // (all set by set_palette).
     int16_t saved_mode;
     int16_t frame_attr, item_attr, heading_attr, topline_attr, highlight_attr;
     int16_t dialog_frame_attr, dialog_fill_attr, info_frame_attr, info_fill_attr;
-    int16_t error_frame_attr, error_fill_attr, input_attr;
+    int16_t error_frame_attr, error_fill_attr, input_attr, label_attr, info_highlight_attr;
     // frame, items, heading, top and bottom text: the colours a new menu gets.
     uint16_t new_menu_colours[4];
 
@@ -84,6 +84,8 @@ inline constexpr int16_t& info_fill_attr = menu_program.info_fill_attr;
 inline constexpr int16_t& error_frame_attr = menu_program.error_frame_attr;
 inline constexpr int16_t& error_fill_attr = menu_program.error_fill_attr;
 inline constexpr int16_t& input_attr = menu_program.input_attr;
+inline constexpr int16_t& label_attr = menu_program.label_attr;
+inline constexpr int16_t& info_highlight_attr = menu_program.info_highlight_attr;
 inline constexpr auto& new_menu_colours = menu_program.new_menu_colours;
 inline constexpr Settings& settings = menu_program.settings;
 inline constexpr uint16_t& idle_seconds = menu_program.idle_seconds;

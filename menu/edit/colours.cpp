@@ -4,47 +4,13 @@
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/settings.h"
-#include "pc/bios_data.h"
-#include "pc/pc.h"
+#include "menu/core/palette.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 #include "screen/windows.h"
 #include "texts/texts.h"
-
-
-
-void apply_menu_colours() {
-    frame_attr = (int16_t)menu.frame_colour;
-    item_attr = (int16_t)menu.item_colour;
-    heading_attr = (int16_t)menu.heading_colour;
-    topline_attr = (int16_t)menu.topline_colour;
-    if (get_vid_mode() == 3) {
-        input_attr = 0x0F;
-    } else {
-        frame_attr = item_attr = heading_attr = topline_attr = 0x07;
-        dialog_frame_attr = dialog_fill_attr = info_frame_attr = info_fill_attr = 0x70;
-        error_frame_attr = error_fill_attr = 0x70;
-        input_attr = 0x07;
-    }
-    highlight_attr = (item_attr >> 4) == 0 ? 0x70 : 0x0F;
-}
-
-void keep_menu_colours() {
-    new_menu_colours[0] = menu.frame_colour;
-    new_menu_colours[1] = menu.item_colour;
-    new_menu_colours[2] = menu.heading_colour;
-    new_menu_colours[3] = menu.topline_colour;
-}
-
-int16_t label_attr() {
-    if (get_vid_mode() == 3) return (int16_t)((dialog_fill_attr & 0xF0) | 6);
-    return dialog_fill_attr;
-}
-
-// ---- the F5 dialog ----
 
 enum { ROW_BACKGROUND = 0, ROW_COUNT = 5 };
 

@@ -1,7 +1,6 @@
 #include "menu/edit/dialog_text.h"
 
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
 #include "screen/fields.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"

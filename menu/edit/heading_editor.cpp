@@ -1,8 +1,8 @@
 // F4: the heading edited in place on row 5 of the menu screen.
+#include "menu/edit/heading_editor.h"
+
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
-#include "menu/edit/item_editor.h"
 #include "menu/edit/text_field.h"
 #include "rt/text.h"
 #include "screen/fields.h"

@@ -1,8 +1,9 @@
 // The idle hook and the key filter: the clock on row 3 of the menu screen, once
 // a second, and the count of idle seconds towards the screen blanker.
+#include "menu/edit/idle.h"
+
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
-#include "menu/edit/settings.h"
+#include "menu/edit/screen_saver.h"
 #include "pc/pc.h"
 #include "screen/pointer.h"
 #include "screen/utils.h"

@@ -1,13 +1,14 @@
 // F3: deleting the highlighted item after asking. The slot keeps its letter and
 // its place; a submenu takes its file with it unless it has submenus itself.
+#include "menu/edit/item_delete.h"
+
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
+#include "menu/core/submenu_files.h"
 #include "menu/edit/dialog_text.h"
-#include "menu/edit/item_editor.h"
 #include "rt/text.h"
 #include "screen/utils.h"
 #include "screen/video.h"

@@ -7,7 +7,7 @@
 #include "menu/core/menu_layout.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
+#include "menu/core/submenu_files.h"
 #include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"
 #include "rt/text.h"
@@ -105,7 +105,7 @@ void tidy_directory(char* directory) {
 
 // Runs the dialog on w; returns the key that ended it.
 int16_t run_dialog(WorkItem& w) {
-    int16_t label = label_attr();
+    int16_t label = label_attr;
     put_at(3, 2, label, txt_edit_text);
     put_at(3, 4, label, txt_edit_is_submenu);
     int16_t n = FIELD_TEXT;
@@ -150,29 +150,19 @@ int16_t run_dialog(WorkItem& w) {
     }
 }
 
-// A new submenu file, built in the image of the menu on screen, which is set
-// aside meanwhile together with the launcher block. False when it could not
-// be written.
+// A new submenu file, built in the second image with the item's text spread
+// as its heading. False when it could not be written.
 bool create_submenu_file(const WorkItem& w) {
-    rt_memcpy(&scratch_menu, &menu, sizeof menu);
-    CommBlock kept = comm;
-    rt_strcpy_bounded(comm.menu_file, sizeof comm.menu_file, w.submenu_file);
-    rt_strcpy_bounded(heading_seed, sizeof heading_seed, w.text);
-    rt_upper_ascii(heading_seed);
-    spread_letters(heading_seed, (int16_t)(sizeof heading_seed - 1));
-    menu_default();
-    heading_seed[0] = 0;
+    char heading[sizeof heading_seed];
+    rt_strcpy_bounded(heading, sizeof heading, w.text);
+    rt_upper_ascii(heading);
+    spread_letters(heading, (int16_t)(sizeof heading - 1));
+    menu_build_default(&scratch_menu, new_menu_colours, w.submenu_file, heading);
     // The new file's own mark: none is there yet; should another session
     // have made it just now, the save leaves theirs alone.
-    FileMark kept_mark = menu_program.menu_mark;
-    mark_missing(&menu_program.menu_mark);
-    bool saved = menu_save();
-    menu_program.menu_mark = kept_mark;
-    rt_memcpy(&menu, &scratch_menu, sizeof menu);
-    comm = kept;
-    // menu_default made the new menu's colours the live ones.
-    apply_menu_colours();
-    return saved;
+    FileMark mark;
+    mark_missing(&mark);
+    return menu_write(scratch_menu, w.submenu_file, &mark);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The screen blanker: the lines of the blanking text jump to a new place and
 // colour every 10 seconds until a key is pressed or the mouse clicked; that key
 // or click is swallowed.
+#include "menu/edit/screen_saver.h"
+
 #include "menu/core/menu_state.h"
-#include "menu/edit/settings.h"
+#include "menu/core/palette.h"
+#include "menu/edit/idle.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
 #include "rt/clock.h"
@@ -47,7 +50,7 @@ void show_lines(int16_t n, int16_t longest, int16_t cols, int16_t rows) {
         goto_xy(x, y + i);
         scr_puts(line);
     }
-    set_attr(0x07);
+    set_attr(PLAIN_ATTR);
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
+#include "menu/core/records.h"
 #include "menu/core/safe_save.h"
-#include "menu/edit/colours.h"
 #include "menu/edit/dialog_text.h"
 #include "menu/edit/text_field.h"
 #include "pc/pc.h"
@@ -123,7 +123,7 @@ void edit_settings() {
     if (!win_open(4, 6, 76, 16, dialog_fill_attr, dialog_frame_attr, txt_settings_title,
                   FRAME_DOUBLE))
         return;
-    int16_t label = label_attr();
+    int16_t label = label_attr;
     put_at(3, 2, label, txt_settings_minutes);
     put_at(3, 4, label, txt_settings_text);
     int16_t n = 0;

@@ -1,8 +1,7 @@
 // F1: the information box: product and version, credits and the key help.
-#include "menu/info/info.h"
+#include "menu/info/info_box.h"
 
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
@@ -10,12 +9,9 @@
 #include "texts/texts.h"
 
 void show_info_box() {
-    // Yellow on the box's background in colour mode 3.
-    int16_t highlight = get_vid_mode() == 3 ? (int16_t)((info_fill_attr & 0xF0) | 0x0E)
-                                            : info_fill_attr;
     if (!win_open(10, 4, 71, 23, info_fill_attr, info_frame_attr, "", FRAME_DOUBLE)) return;
     goto_xy(1, 2);
-    set_attr(highlight);
+    set_attr(info_highlight_attr);
     print_centred_ln("%s %s", txt_info_product, txt_version);
     print_centred("%s", txt_info_history);
 
@@ -31,7 +27,7 @@ void show_info_box() {
     goto_xy(15, 14);
     for (int16_t i = 0; i < 4; i++) {
         if (i > 0) goto_xy(15, where_y() + 1);
-        set_attr(highlight);
+        set_attr(info_highlight_attr);
         scr_printf("%s", txt_info_keys[i]);
         set_attr(info_fill_attr);
         scr_printf("%s", txt_info_key_help[i]);

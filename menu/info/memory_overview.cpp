@@ -1,11 +1,11 @@
 // F9 below DOS 4: who owns conventional memory, from the DOS memory control
 // block chain. The menu program's own blocks count as free, as a program
 // started after it would find them.
-#include "menu/info/info.h"
+#include "menu/info/memory_overview.h"
 
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
+#include "menu/core/records.h"
 #include "pc/pc.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"

@@ -5,8 +5,8 @@
 #include <stdarg.h>
 
 #include "menu/core/menu_file.h"
+#include "menu/core/palette.h"
 #include "menu/core/safe_save.h"
-#include "menu/core/screen_setup.h"
 #include "menu/text/menu_text.h"
 #include "menu/text/text_lines.h"
 #include "menu/text/text_problems.h"

@@ -1,7 +1,7 @@
 // Scan: a folder tree as a text menu to edit and import. Each folder's
 // entries are gathered on a stack of entries that its subfolders' entries
 // grow above, so that nothing but that stack and one path is kept.
-#include "menu/edit/item_editor.h"
+#include "menu/core/submenu_files.h"
 #include "menu/text/menu_text.h"
 #include "menu/text/text_lines.h"
 #include "menu/text/text_problems.h"

@@ -10,7 +10,7 @@
 #include "config/launcher_config.h"
 #include "config/vakoinst.h"
 #include "menu/core/menu_state.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
 #include "rt/random.h"
 #include "screen/utils.h"

@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "menu/core/menu_state.h"
-#include "menu/core/screen_setup.h"
-#include "menu/edit/colours.h"
+#include "menu/core/palette.h"
+#include "menu/main/screen_setup.h"
 #include "screen/utils.h"
 #include "screen/video.h"
 #include "tests/menu/menu_run.h"
@@ -81,7 +81,7 @@ TEST_F(ColoursTest, MonochromeSet) {
         ASSERT_EQ(run_body([&] {
                       init_screen();
                       apply_menu_colours();
-                      label = label_attr();
+                      label = label_attr;
                   }),
                   0);
         EXPECT_EQ(label, 0x70);

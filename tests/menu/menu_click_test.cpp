@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "menu/core/menu_state.h"
-#include "menu/edit/settings.h"
+#include "menu/core/records.h"
 #include "tests/menu/menu_run.h"
 
 namespace {

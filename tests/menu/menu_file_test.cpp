@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "menu/core/menu_file.h"
-#include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
 #include "menu/core/safe_save.h"
 #include "tests/support/guard_pages.h"

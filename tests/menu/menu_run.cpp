@@ -1,7 +1,7 @@
 #include "tests/menu/menu_run.h"
 
 #include "menu/core/launcher.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 
 int MenuRun::run(const std::string& script) {
     return run_entry(script, vakomain_main, vakomain_reset);

@@ -3,10 +3,9 @@
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_screen.h"
-#include "menu/core/screen_setup.h"
-#include "menu/core/vakomain.h"
-#include "menu/edit/colours.h"
 #include "menu/edit/settings.h"
+#include "menu/main/screen_setup.h"
+#include "menu/main/vakomain.h"
 #include "screen/video.h"
 
 int EditTest::run(const std::string& script, std::function<void()> body) {

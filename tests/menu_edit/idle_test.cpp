@@ -5,7 +5,7 @@
 #include "edit_fixture.h"
 #include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/edit/colours.h"
+#include "menu/edit/idle.h"
 #include "pc/pc.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"

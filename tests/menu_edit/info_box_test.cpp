@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "edit_fixture.h"
-#include "menu/info/info.h"
+#include "menu/info/info_box.h"
 #include "screen/keyboard.h"
 #include "texts/texts.h"
 

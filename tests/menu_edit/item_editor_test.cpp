@@ -6,9 +6,10 @@
 #include "edit_fixture.h"
 #include "menu/core/launcher.h"
 #include "menu/core/menu_state.h"
-#include "menu/core/screen_setup.h"
-#include "menu/edit/colours.h"
+#include "menu/edit/heading_editor.h"
+#include "menu/edit/item_delete.h"
 #include "menu/edit/item_editor.h"
+#include "menu/main/screen_setup.h"
 #include "texts/texts.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "edit_fixture.h"
-#include "menu/info/info.h"
+#include "menu/info/memory_overview.h"
 #include "texts/texts.h"
 
 namespace {

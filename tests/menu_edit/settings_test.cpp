@@ -5,6 +5,7 @@
 
 #include "edit_fixture.h"
 #include "menu/core/menu_state.h"
+#include "menu/edit/settings.h"
 #include "texts/texts.h"
 
 namespace {

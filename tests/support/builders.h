@@ -8,7 +8,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
-#include "menu/edit/settings.h"
+#include "menu/core/records.h"
 
 class SimFolder;
 

@@ -15,7 +15,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
-#include "menu/edit/settings.h"
+#include "menu/core/records.h"
 #include "pc/sim/sim.h"
 #include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"

@@ -1,8 +1,9 @@
 // Clicks on the menu screen, turned into the keys that do the same, so that the
 // key table stays the one place where the menu acts.
+#include "menu/main/menu_clicks.h"
+
 #include "menu/core/launcher.h"
 #include "menu/core/menu_layout.h"
-#include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
 #include "screen/keyboard.h"
 #include "screen/pointer.h"

@@ -1,16 +1,14 @@
-#include "menu/core/screen_setup.h"
+#include "menu/main/screen_setup.h"
 
 #include "menu/core/menu_state.h"
-#include "menu/edit/settings.h"
+#include "menu/core/palette.h"
+#include "menu/edit/idle.h"
 #include "pc/bios_data.h"
 #include "pc/pc.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
 #include "screen/video.h"
-
-// The colours of a menu built from nothing: frame, items, heading, top text.
-const uint16_t default_menu_colours[4] = {0x57, 0x5F, 0x5A, 0x5E};
 
 // The BIOS equipment word reports an 80-column monochrome start-up display.
 static bool mono_display() {
@@ -33,12 +31,7 @@ void init_screen() {
         set_text_mode(mono_display() ? 7 : 3);
     }
     direct_init();
-    error_fill_attr = 0x4F;
-    error_frame_attr = 0x4E;
-    info_frame_attr = 0x2F;
-    info_fill_attr = 0x2F;
-    dialog_fill_attr = 0x70;
-    dialog_frame_attr = 0x78;
+    set_palette(nullptr);
     rt_memcpy(new_menu_colours, default_menu_colours, sizeof new_menu_colours);
     clr_window();
     cursor_off();
@@ -51,7 +44,7 @@ void restore_screen() {
     clr_idle_hook();
     clr_key_filter();
     set_text_mode(saved_mode);
-    set_attr(0x07);
+    set_attr(PLAIN_ATTR);
     clr_window();
     cursor_on();
 }

@@ -1,11 +1,11 @@
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_file.h"
-#include "menu/core/menu_screen.h"
 #include "menu/core/menu_state.h"
-#include "menu/core/screen_setup.h"
 #include "menu/edit/settings.h"
+#include "menu/main/menu_loop.h"
+#include "menu/main/screen_setup.h"
 #include "rt/clock.h"
 #include "rt/heap.h"
 #include "rt/random.h"
@@ -14,8 +14,6 @@
 #include "screen/pointer.h"
 #include "screen/video.h"
 #include "texts/texts.h"
-
-MenuProgramState menu_program;
 
 void vakomain_reset() {
     menu_program = MenuProgramState{};

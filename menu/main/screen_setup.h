@@ -3,9 +3,6 @@
 #pragma once
 #include <stdint.h>
 
-// frame, items, heading, top and bottom text: what a new menu gets at first.
-extern const uint16_t default_menu_colours[4];
-
 // Switches to a text mode the menu can use, sets the dialog colours and the idle
 // hooks; saved_mode keeps what restore_screen goes back to.
 void init_screen();

@@ -1,6 +1,6 @@
 // Submenu files: whether one has submenus of its own, the spread heading of a
 // new one, and the only way this program removes one.
-#include "menu/edit/item_editor.h"
+#include "menu/core/submenu_files.h"
 
 #include "menu/core/menu_file.h"
 #include "menu/core/menu_state.h"

@@ -1,0 +1,3 @@
+#include "menu/core/menu_state.h"
+
+MenuProgramState menu_program;

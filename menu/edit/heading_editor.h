@@ -1,0 +1,4 @@
+// F4: the heading.
+#pragma once
+
+void edit_heading();

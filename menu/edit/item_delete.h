@@ -1,0 +1,4 @@
+// F3: deleting an item.
+#pragma once
+
+void delete_item();
