@@ -4,7 +4,7 @@
 
 #include "menu/core/launcher.h"
 #include "menu/core/menu_state.h"
-#include "menu/core/vakomain.h"
+#include "menu/main/vakomain.h"
 #include "pc/pc.h"
 #include "rt/heap.h"
 #include "rt/text.h"
