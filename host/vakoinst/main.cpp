@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/vakoinst.h"
 #include "host/common/language.h"
 #include "host/common/version.h"
+#include "host/launcher/launcher.h"
 #include "host/terminal/front_end.h"
 #include "host/terminal/session.h"
 #include "pc/sim/sim.h"
@@ -82,8 +82,7 @@ int main(int argc, char** argv) {
     FrontEnd front(&pc, &session.tty, session.caps, esc_delay_from_env(), ms_into_second);
     front.attach();
 
-    vakoinst::vakoinst_reset();
-    int status = sim_run(vakoinst::vakoinst_main);
+    int status = run_config_program(&pc);
     front.hand_back();
     session.tty.close();
     return status;

@@ -6,10 +6,8 @@
 #include <iterator>
 #include <sstream>
 
-#include "config/vakoinst.h"
-#include "host/common/launcher_block.h"
+#include "host/launcher/launcher.h"
 #include "host/vakosim/options.h"
-#include "menu/core/vakomain.h"
 #include "pc/sim/sim.h"
 #include "texts/texts.h"
 
@@ -61,21 +59,14 @@ int main(int argc, char** argv) {
         if (options.no_block)
             pc.clear_block_pointer();
         else
-            pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+            lend_block(&pc, block);
     }
 
-    int status;
-    if (menu_program) {
-        vakomain_reset();
-        status = sim_run(vakomain_main);
-    } else {
-        vakoinst::vakoinst_reset();
-        status = sim_run(vakoinst::vakoinst_main);
-    }
+    int status = menu_program ? run_menu_program(&pc) : run_config_program(&pc);
 
     if (!options.sim.screens_dir.empty()) pc.snap("exit");
     if (menu_program && !options.block_out_file.empty()) {
-        pc.get_block(reinterpret_cast<uint8_t*>(&block));
+        block = block_back(pc);
         if (!write_block_file(options.block_out_file, block, &error)) return fail(error);
     }
     if (pc.snap_failures) std::fprintf(stderr, "vakosim: %d screen dumps not written\n", pc.snap_failures);

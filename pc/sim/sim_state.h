@@ -86,6 +86,7 @@ struct SimPc::State {
     size_t step_progress = 0;     // keys queued in it
     bool waiting = false;         // a wait step has begun and ends at wait_until
     uint64_t wait_until = 0;      // virtual time, so delays count towards a wait too
+    bool text_field = false;      // pc_text_field_waits; off when a program ends
 
     int64_t start_seconds = 0;
 

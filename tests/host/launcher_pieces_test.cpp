@@ -8,7 +8,8 @@
 #include <cstring>
 
 #include "host/terminal/drive_map.h"
-#include "host/terminal/launch_request.h"
+#include "host/launcher/launcher.h"
+#include "pc/sim/cp865.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -71,7 +72,8 @@ TEST(LaunchRequest, DirectoryIsReadWithinItsField) {
 }
 
 TEST(LaunchRequest, CodePage865TextBecomesUtf8) {
-    EXPECT_EQ(dos_text_to_utf8("cd \x9B\x86\x91 && ls\t-l"), "cd \xC3\xB8\xC3\xA5\xC3\xA6 && ls\t-l");
+    EXPECT_EQ(cp865_to_utf8("cd \x9B\x86\x91 && ls\t-l", Cp865Ascii::text),
+              "cd \xC3\xB8\xC3\xA5\xC3\xA6 && ls\t-l");
 }
 
 TEST_F(TempTree, DosDirectoriesBecomeHostFolders) {
