@@ -22,9 +22,9 @@
 #include "host/vako/shell.h"
 #include "host/vako/system_settings.h"
 #include "host/vako/work_folder.h"
+#include "menu/core/vakomain.h"
 #include "pc/sim/cp865.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     give_language(&sim, options.language);
     // What the menu runs itself (F9) and names (F10, the closing line) in
     // their Linux forms: free -h for mem, the user's shell, vako.
-    texts_linux_forms = true;
+    vakomain_linux_forms(true);
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;

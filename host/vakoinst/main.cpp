@@ -12,7 +12,6 @@
 #include "host/terminal/front_end.h"
 #include "host/terminal/session.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
     sim.dir = cwd;
     sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
     give_language(&sim, language);
-    texts_linux_forms = true;
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;

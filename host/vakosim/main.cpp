@@ -8,8 +8,8 @@
 
 #include "host/launcher/launcher.h"
 #include "host/vakosim/options.h"
+#include "menu/core/vakomain.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 static bool read_text(const std::string& path, std::string* text) {
     if (path == "-") {
@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
     if (!options.keys_file.empty() && !read_text(options.keys_file, &script))
         return fail("cannot read " + options.keys_file);
 
-    texts_linux_forms = options.linux_forms;
+    vakomain_linux_forms(options.linux_forms);
     SimPc pc(options.sim);
     sim_install(&pc);
     // Without --keys the script is empty: the first wait for a key ends the run.
