@@ -47,7 +47,11 @@ struct SimFile {
 };
 
 // The last file renamed away from a name, as the host knew it: a file renamed
-// onto that name next takes its place (sim_rename_host_file).
+// onto that name next takes its place (sim_rename_host_file), keeping its
+// mode, owner and link. That is the menu programs' safe save: the old file
+// renamed aside, the new image renamed onto its name. Tested at both ends:
+// the renames here (tests/sim/files_test.cpp) and a save through the menu
+// program (tests/menu/menu_file_test.cpp, ASaveKeepsTheFilesModeAndLink).
 struct SimMovedFile {
     std::string dos_name;         // the name it left; empty: none
     std::string moved_to;         // host path it now has
