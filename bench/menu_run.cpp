@@ -1,13 +1,9 @@
 #include "bench/menu_run.h"
 
-#include "host/common/launcher_block.h"
-#include "menu/main/vakomain.h"
+#include "host/launcher/launcher.h"
 
 int run_menu_program(SimPc* pc, void (*key_wait)(bool), int (*program)()) {
-    sim_install(pc);
-    CommBlock block = fresh_launcher_block();
-    pc->set_block(reinterpret_cast<const uint8_t*>(&block));
+    lend_block(pc, fresh_launcher_block());
     pc->on_key_wait = key_wait;
-    vakomain_reset();
-    return sim_run(program);
+    return run_menu_program(pc, program);
 }

@@ -60,6 +60,4 @@ void show_error_box(const char* message);
 void normalise_directory(char* text);
 void normalise_command_path(char* text);  // never makes the text longer
 
-// The block zeroed, both flags and the attributes cleared, as at program start.
-
 }  // namespace vakoinst

@@ -136,6 +136,9 @@ void dos_release_directory();
 // changed and no command interpreter opened. Only a host can lock them; the
 // DOS backend answers false.
 bool pc_menus_locked();
+// The program waits for keys in a text field (on), or no longer (off): where a
+// host's front-end may type pasted text. Nothing on DOS.
+void pc_text_field_waits(bool on);
 
 // Runs text through the command interpreter named by COMSPEC ("/C text") and
 // waits. -1 when the interpreter cannot be started, else its exit code.

@@ -12,8 +12,8 @@ void rt_memcpy(void* dst, const void* src, uint16_t count);
 void rt_memmove(void* dst, const void* src, uint16_t count);
 void rt_memset(void* dst, uint8_t value, uint16_t count);
 int16_t rt_memcmp(const void* a, const void* b, uint16_t count);
-// Upper-cases the letters a to z only; code page 865 letters stay as they are.
-// Upper-casing changes only the letters a to z (DOS names, the texts).
+// Upper-cases the letters a to z only (DOS names, the texts); code page 865
+// letters stay as they are.
 inline char rt_upper_char(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
 void rt_upper_ascii(char* s);
 // Leading blanks, an optional sign, digits up to the first other character.

@@ -1,5 +1,6 @@
 #include "screen/fields.h"
 
+#include "pc/pc.h"
 #include "rt/text.h"
 #include "screen/keyboard.h"
 #include "screen/utils.h"
@@ -66,6 +67,7 @@ int16_t edit_line(char* text, int16_t width, int16_t first_attr, int16_t edit_at
     cursor_on();
     int16_t was_editing = editing_text;
     editing_text = 1;
+    pc_text_field_waits(true);
     int16_t attr = first_attr;
     bool first_key = true;
     int16_t key;
@@ -116,6 +118,7 @@ int16_t edit_line(char* text, int16_t width, int16_t first_attr, int16_t edit_at
         if (pos >= width) pos = (int16_t)(width - 1);
     }
     editing_text = was_editing;
+    pc_text_field_waits(was_editing != 0);
     remove_trailing_blanks(work);
     if (key != KEY_ESC) rt_memcpy(text, work, (uint16_t)(rt_strlen(work) + 1));
     if (!was_shown) cursor_off();
@@ -156,10 +159,6 @@ int16_t edit_yes_no(int16_t* flag, int16_t first_attr, int16_t edit_attr) {
 
 void set_shift_tab_as_up(int16_t on) {
     shift_tab_as_up = on;
-}
-
-int16_t text_field_waiting() {
-    return editing_text;
 }
 
 void fields_reset() {

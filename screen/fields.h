@@ -11,7 +11,5 @@ int16_t edit_yes_no(int16_t* flag, int16_t first_attr, int16_t edit_attr);
 // The menu program translates Shift+Tab into Up (on, the default); the
 // configuration program ignores Shift+Tab (off).
 void set_shift_tab_as_up(int16_t on);
-// Nonzero while a text field waits for keys: where pasted text may be typed.
-int16_t text_field_waiting();
 
 void fields_reset();

@@ -195,9 +195,6 @@ const char txt_teks_cannot_write[] =
 const char txt_teks_full_folder[] =
     "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
 // ---- terminal front-end (Linux) ----
-const char txt_term_too_small[] =
-    "Vinduet er for lite (%d x %d). Menyen trenger minst %d x %d tegn: gjør vinduet større.";
-const char txt_term_command_status[] = "Kommandoen endte med status %d";
 }  // namespace norwegian
 
 // The English texts: each fits the field, box or row of its Norwegian one.
@@ -385,10 +382,6 @@ const char txt_teks_cannot_write[] =
 const char txt_teks_full_folder[] =
     "Give the directory with its drive and whole path, such as C:\\GAMES";
 // ---- terminal front-end (Linux) ----
-const char txt_term_too_small[] =
-    "The window is too small (%d x %d). The menu needs at least %d x %d characters: make "
-    "the window larger.";
-const char txt_term_command_status[] = "The command ended with status %d";
 }  // namespace english
 
 // The forms vako shows on Linux, where the launcher is vako, F9 runs free
@@ -551,8 +544,6 @@ TEXT(txt_teks_usage)
 TEXT(txt_teks_cannot_read)
 TEXT(txt_teks_cannot_write)
 TEXT(txt_teks_full_folder)
-TEXT(txt_term_too_small)
-TEXT(txt_term_command_status)
 #undef TEXT
 #undef LIST
 
@@ -633,7 +624,6 @@ const TextSlot teks_slots[] = {
     SLOT(txt_teks_usage), SLOT(txt_teks_cannot_read), SLOT(txt_teks_cannot_write),
     SLOT(txt_teks_full_folder),
 };
-const TextSlot terminal_slots[] = {SLOT(txt_term_too_small), SLOT(txt_term_command_status)};
 #undef SLOT
 #define SLOT(name) {&name, {norwegian_linux::name, english_linux::name}}
 const TextSlot menu_linux_slots[] = {
@@ -652,7 +642,6 @@ void texts_select_menu(uint8_t language) {
     point(shared_slots, language);
     point(menu_slots, language);
     point(menu_lists, language);
-    point(terminal_slots, language);
     if (texts_linux_forms) point(menu_linux_slots, language);
 }
 
@@ -665,7 +654,6 @@ void texts_select_config(uint8_t language) {
     point(shared_slots, language);
     point(config_slots, language);
     point(config_lists, language);
-    point(terminal_slots, language);
 }
 
 uint8_t texts_language_of(const char* lang) {

@@ -178,10 +178,3 @@ extern const char* txt_teks_usage;  // the help of VAKOTEKS, CR LF line ends
 extern const char* txt_teks_cannot_read;
 extern const char* txt_teks_cannot_write;
 extern const char* txt_teks_full_folder;
-// ---- terminal front-end (Linux) ----
-// Shown while the terminal is smaller than the PC's screen: the terminal's
-// columns and rows, then the screen's.
-extern const char* txt_term_too_small;
-// Beside the key prompt after a command that failed (its exit status; 127:
-// not found). It shares the row with txt_press_key_line.
-extern const char* txt_term_command_status;

@@ -6,6 +6,7 @@
 
 #include "config/vakoinst.h"
 #include "fuzz/harness/checks.h"
+#include "host/launcher/launcher.h"
 #include "menu/main/vakomain.h"
 #include "tests/support/builders.h"
 
@@ -107,8 +108,7 @@ void MenuSession::run() {
         CommBlock lent;
         pc.get_block(reinterpret_cast<uint8_t*>(&lent));
         int mode = pc.video_mode(), rows = pc.rows();
-        vakomain_reset();
-        status = sim_run(checked_vakomain);
+        status = run_menu_program(&pc, checked_vakomain);
         if (status == 0) require(check_screen_restored(mode, rows, pc));
         runs++;
         trace_run("VAKOMAIN", status, pc, folder);
@@ -135,8 +135,7 @@ int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& 
     FolderState before = folder.state();
     long stamp = folder.mtime("VAKO.COM");
     keys.attach(pc, [&] { require(check_no_open_files(pc)); });
-    vakoinst::vakoinst_reset();
-    int status = sim_run(checked_vakoinst);
+    int status = run_config_program(&pc, checked_vakoinst);
     trace_run("VAKOINST", status, pc, folder);
     // 1 after a failed check or patch, 124 when the keys ran out.
     if (status != 0 && status != 1 && status != 124)

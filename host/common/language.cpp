@@ -1,9 +1,8 @@
 #include "host/common/language.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
-
-#include "texts/texts.h"
 
 namespace {
 
@@ -27,8 +26,8 @@ uint8_t language_of_locale(const char* language, const char* lc_all, const char*
     }
     std::string code = chosen ? language_code(chosen) : std::string();
     for (const char* norwegian : {"", "nb", "nn", "no", "c", "posix"})
-        if (code == norwegian) return TEXTS_NORWEGIAN;
-    return TEXTS_ENGLISH;
+        if (code == norwegian) return LANGUAGE_NORWEGIAN;
+    return LANGUAGE_ENGLISH;
 }
 
 uint8_t language_of_this_locale() {
@@ -37,12 +36,18 @@ uint8_t language_of_this_locale() {
 }
 
 bool parse_lang_option(const std::string& value, uint8_t* language) {
-    if (value == "no") *language = TEXTS_NORWEGIAN;
-    else if (value == "en") *language = TEXTS_ENGLISH;
+    if (value == "no") *language = LANGUAGE_NORWEGIAN;
+    else if (value == "en") *language = LANGUAGE_ENGLISH;
     else return false;
     return true;
 }
 
 void give_language(SimOptions* sim, uint8_t language) {
-    if (language == TEXTS_ENGLISH) sim->environment.push_back("LANG=EN");
+    if (language == LANGUAGE_ENGLISH) sim->environment.push_back("LANG=EN");
+}
+
+uint8_t language_given(const SimOptions& sim) {
+    const std::vector<std::string>& env = sim.environment;
+    bool english = std::find(env.begin(), env.end(), "LANG=EN") != env.end();
+    return english ? LANGUAGE_ENGLISH : LANGUAGE_NORWEGIAN;
 }

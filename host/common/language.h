@@ -6,6 +6,9 @@
 
 #include "pc/sim/sim.h"
 
+// The two languages, by the numbers the programs' texts have for them.
+enum : uint8_t { LANGUAGE_NORWEGIAN = 0, LANGUAGE_ENGLISH = 1 };
+
 // The locale's language, by the variables' usual order: the first of
 // LANGUAGE (its first entry), LC_ALL, LC_MESSAGES and LANG that is set and not
 // empty. Norwegian for nb, nn, no, C, POSIX or none; English for any other.
@@ -19,3 +22,5 @@ bool parse_lang_option(const std::string& value, uint8_t* language);
 // The programs on the simulated PC choose the language: LANG=EN in their
 // environment for English, no LANG for Norwegian.
 void give_language(SimOptions* sim, uint8_t language);
+// The language give_language gave: the tool's own texts follow it.
+uint8_t language_given(const SimOptions& sim);

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "host/common/host_texts.h"
+#include "host/common/language.h"
 #include "host/terminal/sim_frame.h"
 #include "pc/sim/key_names.h"
-#include "screen/fields.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -111,6 +111,8 @@ void FrontEnd::enter_alternate(std::string* out) {
 
 void FrontEnd::set_note(const std::string& text) { note_ = text; }
 
+uint8_t FrontEnd::language() const { return language_given(pc_->options); }
+
 void FrontEnd::add_note(Frame* f) const {
     if (note_.empty() || f->rows == 0) return;
     int row = f->rows - 1;
@@ -141,15 +143,14 @@ void FrontEnd::show_too_small(int rows, int cols, const Frame& f, std::string* o
     too_small_ = true;
     small_rows_ = rows;
     small_cols_ = cols;
-    char text[200];
-    snprintf(text, sizeof text, txt_term_too_small, cols, rows, f.cols, f.rows);
+    std::string text = term_too_small_text(language(), cols, rows, f.cols, f.rows);
     out->append(caps_.sgr0);
     out->append(caps_.rmacs);
     out->append(caps_.clear);
     out->append(caps_.civis);
     // Line by line within the terminal's width: a line the terminal wrapped
     // itself could scroll the first one away.
-    std::vector<std::string> lines = wrap_text(text, cols > 0 ? cols : 1);
+    std::vector<std::string> lines = wrap_text(text.c_str(), cols > 0 ? cols : 1);
     for (size_t i = 0; i < lines.size() && int(i) < rows; ++i) {
         out->append(format_cap(caps_.cup, int(i), 0));
         for (char c : lines[i]) out->append(renderer_.glyphs().plain[uint8_t(c)]);
@@ -284,7 +285,7 @@ void FrontEnd::key_wait(bool block) {
 bool FrontEnd::push_events(const std::vector<InputEvent>& events) {
     // A paste types into a text field only: on the menu screen or in a
     // yes/no field its letters would run items or answer for the user.
-    bool typing = text_field_waiting() != 0;
+    bool typing = pc_->text_field_waits();
     bool pushed = false;
     size_t pasted = 0;
     for (const InputEvent& e : events) {
@@ -355,7 +356,5 @@ void FrontEnd::take_back() {
 
 void hold_failed_output(CommBlock* block, FrontEnd* front, int status) {
     block->wait_for_key = 1;
-    char text[80];
-    snprintf(text, sizeof text, txt_term_command_status, status);
-    front->set_note(text);
+    front->set_note(term_command_status_text(front->language(), status));
 }

@@ -48,6 +48,9 @@ public:
     // when the picture is drawn whole again.
     void set_note(const std::string& text);
 
+    // The language the tool gave the programs: its own notes take it too.
+    uint8_t language() const;
+
     // Exposed for tests.
     bool on_alternate_screen() const { return mode_ == Mode::alternate; }
 

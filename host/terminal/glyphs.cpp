@@ -7,8 +7,7 @@ namespace {
 struct Utf8Table {
     std::string utf8[256];
     Utf8Table() {
-        for (int code = 0; code < 256; ++code)
-            append_utf8(&utf8[code], cp865_to_unicode(uint8_t(code)));
+        for (int code = 0; code < 256; ++code) utf8[code] = cp865_to_utf8(std::string(1, char(code)));
     }
 };
 

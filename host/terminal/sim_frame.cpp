@@ -1,9 +1,8 @@
 #include "host/terminal/sim_frame.h"
 
-namespace {
+#include "pc/bios_data.h"
 
-// Offsets in the BIOS data area at 0040h.
-const uint32_t kBdaCursorShape = 0x460;  // end line, then start line
+namespace {
 
 bool row_blank(const Frame& f, int row, const GlyphTable& glyphs) {
     for (int col = 0; col < f.cols; ++col)
@@ -20,7 +19,8 @@ Frame frame_of(const SimPc& pc) {
     std::vector<uint8_t> raw = pc.screen_cells();
     f.cells.resize(raw.size() / 2);
     for (size_t i = 0; i < f.cells.size(); ++i) f.cells[i] = make_cell(raw[2 * i], raw[2 * i + 1]);
-    uint8_t end = pc.mem[kBdaCursorShape], start = pc.mem[kBdaCursorShape + 1];
+    const uint32_t shape = BDA_SEG * 16u + BDA_CURSOR_SHAPE;  // end line, then start line
+    uint8_t end = pc.mem[shape], start = pc.mem[shape + 1];
     f.cursor_visible = !(start & 0x20);
     f.cursor_row = pc.cursor_y() - 1;
     f.cursor_col = pc.cursor_x() - 1;

@@ -12,11 +12,10 @@
 #include <vector>
 
 #include "host/common/language.h"
-#include "host/common/launcher_block.h"
 #include "host/common/version.h"
+#include "host/launcher/launcher.h"
 #include "host/terminal/child_process.h"
 #include "host/terminal/front_end.h"
-#include "host/terminal/launch_request.h"
 #include "host/terminal/session.h"
 #include "host/vako/menu_text.h"
 #include "host/vako/options.h"
@@ -24,8 +23,8 @@
 #include "host/vako/system_settings.h"
 #include "host/vako/work_folder.h"
 #include "menu/main/vakomain.h"
+#include "pc/sim/cp865.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -38,7 +37,7 @@ struct Places {
 // when it names none (on the current drive, C:), home for "~".
 bool command_folder(const LaunchRequest& request, const VakoOptions& options, const Places& places,
                     std::string* dir) {
-    std::string directory = dos_text_to_utf8(request.directory), error;
+    std::string directory = cp865_to_utf8(request.directory, Cp865Ascii::text), error;
     if (directory.empty() && request.drive == 2) {
         *dir = places.start;
     } else if (!home_relative(directory, places.home, dir) &&
@@ -61,8 +60,8 @@ int16_t run_request(const LaunchRequest& request, const VakoOptions& options, co
         return run_user_shell(places.start, &error) ? 0 : LAUNCH_NO_INTERPRETER;
     }
     if (!command_folder(request, options, places, &dir)) return LAUNCH_NO_DIRECTORY;
-    bool started = run_child({"/bin/sh", "-c", dos_text_to_utf8(request.command)}, dir, {},
-                             status, &error);
+    std::string command = cp865_to_utf8(request.command, Cp865Ascii::text);
+    bool started = run_child({"/bin/sh", "-c", command}, dir, {}, status, &error);
     return started ? 0 : LAUNCH_NO_INTERPRETER;
 }
 
@@ -140,7 +139,7 @@ int main(int argc, char** argv) {
     give_language(&sim, options.language);
     // What the menu runs itself (F9) and names (F10, the closing line) in
     // their Linux forms: free -h for mem, the user's shell, vako.
-    texts_linux_forms = true;
+    vakomain_linux_forms(true);
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
@@ -154,24 +153,23 @@ int main(int argc, char** argv) {
     SimPc pc(sim);
     sim_install(&pc);
     CommBlock block = fresh_launcher_block();
-    pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+    lend_block(&pc, block);
 
     FrontEnd front(&pc, &session.tty, session.caps, esc_delay_from_env(), ms_into_second);
     pc.run_command = [&](const std::string& text) {
         front.hand_back();
         int status = 0;
         std::string why;
-        bool started = run_child({"/bin/sh", "-c", dos_text_to_utf8(text)}, places.start, {},
-                                 &status, &why);
+        std::string command = cp865_to_utf8(text, Cp865Ascii::text);
+        bool started = run_child({"/bin/sh", "-c", command}, places.start, {}, &status, &why);
         front.take_back();
         return started ? status : -1;
     };
     front.attach();
 
     for (;;) {
-        vakomain_reset();
-        int status = sim_run(vakomain_main);
-        pc.get_block(reinterpret_cast<uint8_t*>(&block));
+        int status = run_menu_program(&pc);
+        block = block_back(pc);
         LaunchRequest request = read_launch_request(block);
         // A login session ends with Alt+X: the DOS text on typing VAKO
         // again would only stand on the screen of a terminal that closes.
@@ -186,7 +184,7 @@ int main(int argc, char** argv) {
             mark_launch_failed(&block, failed);
         else if (command_status != 0)
             hold_failed_output(&block, &front, command_status);
-        pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+        lend_block(&pc, block);
         front.take_back();
     }
 }

@@ -9,14 +9,12 @@
 #include <cstdio>
 #include <functional>
 
-#include "host/terminal/launch_request.h"
+#include "host/launcher/launcher.h"
 #include "host/vako/options.h"
-#include "menu/core/menu_file.h"
 #include "menu/text/menu_text.h"
 #include "pc/pc.h"
 #include "pc/sim/cp865.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -46,7 +44,7 @@ bool rewind_file(void* context, int32_t offset) {
 }
 
 void report_to(void* context, const char* text) {
-    std::fprintf(static_cast<FILE*>(context), "%s\n", dos_text_to_utf8(text).c_str());
+    std::fprintf(static_cast<FILE*>(context), "%s\n", cp865_to_utf8(text, Cp865Ascii::text).c_str());
 }
 
 // An item's directory as the launcher would find it.
@@ -54,7 +52,7 @@ struct Probe {
     const DriveMap* drives;
 };
 int16_t probe_directory(const char* directory, void* context) {
-    std::string dir = dos_text_to_utf8(directory);
+    std::string dir = cp865_to_utf8(directory, Cp865Ascii::text);
     uint8_t drive = 2;
     if (dir.size() >= 2 && dir[1] == ':') {
         drive = (uint8_t)((dir[0] & ~0x20) - 'A');
@@ -74,7 +72,7 @@ struct HostLister {
 };
 bool lister_open(void* context, const char* folder, int16_t depth) {
     HostLister* l = static_cast<HostLister*>(context);
-    l->path[depth] = dos_text_to_utf8(folder);
+    l->path[depth] = cp865_to_utf8(folder, Cp865Ascii::text);
     l->open[depth] = opendir(l->path[depth].c_str());
     return l->open[depth] != nullptr;
 }
@@ -114,7 +112,6 @@ int on_data_folder(const std::string& data_dir, std::function<int()> body, bool 
     SimOptions sim;
     sim.dir = data_dir;
     SimPc pc(sim);
-    sim_install(&pc);
     operation = [&] {
         if (!held) return body();
         if (!dos_hold_directory()) {
@@ -125,7 +122,7 @@ int on_data_folder(const std::string& data_dir, std::function<int()> body, bool 
         dos_release_directory();
         return status;
     };
-    int status = sim_run(run_operation);
+    int status = run_on_pc(&pc, run_operation, nullptr);
     sim_install(nullptr);
     return status;
 }
@@ -223,7 +220,7 @@ bool is_menu_text_command(const std::string& word) {
 
 int run_menu_text(const std::string& data_dir, const DriveMap& drives,
                   const std::vector<std::string>& words, uint8_t language) {
-    texts_select_teks(language);
+    menu_text_language(language);
     const std::string& command = words[0];
     std::vector<std::string> args(words.begin() + 1, words.end());
     for (const std::string& a : args)

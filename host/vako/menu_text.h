@@ -12,6 +12,6 @@
 bool is_menu_text_command(const std::string& word);
 // words: the subcommand and its own arguments. The exit status: 0 done (for
 // check: nothing found), 1 failed (check: findings), 2 bad arguments. The
-// findings and faults are told in language (TEXTS_NORWEGIAN or _ENGLISH).
+// findings and faults are told in language (LANGUAGE_NORWEGIAN or _ENGLISH).
 int run_menu_text(const std::string& data_dir, const DriveMap& drives,
                   const std::vector<std::string>& words, uint8_t language);

@@ -6,13 +6,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "config/vakoinst.h"
 #include "host/common/language.h"
 #include "host/common/version.h"
+#include "host/launcher/launcher.h"
 #include "host/terminal/front_end.h"
 #include "host/terminal/session.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ int main(int argc, char** argv) {
     sim.dir = cwd;
     sim.program_path = "C:\\VAKO\\VAKOINST.EXE";
     give_language(&sim, language);
-    texts_linux_forms = true;
     // Without colours the programs draw as on a monochrome display, whose
     // bright, underlined and reverse cells a terminal can show.
     if (session.caps.colours == ColourDepth::none) sim.adapter = Adapter::mono;
@@ -82,8 +80,7 @@ int main(int argc, char** argv) {
     FrontEnd front(&pc, &session.tty, session.caps, esc_delay_from_env(), ms_into_second);
     front.attach();
 
-    vakoinst::vakoinst_reset();
-    int status = sim_run(vakoinst::vakoinst_main);
+    int status = run_config_program(&pc);
     front.hand_back();
     session.tty.close();
     return status;

@@ -6,12 +6,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "config/vakoinst.h"
-#include "host/common/launcher_block.h"
+#include "host/launcher/launcher.h"
 #include "host/vakosim/options.h"
 #include "menu/main/vakomain.h"
 #include "pc/sim/sim.h"
-#include "texts/texts.h"
 
 static bool read_text(const std::string& path, std::string* text) {
     if (path == "-") {
@@ -50,7 +48,7 @@ int main(int argc, char** argv) {
     if (!options.keys_file.empty() && !read_text(options.keys_file, &script))
         return fail("cannot read " + options.keys_file);
 
-    texts_linux_forms = options.linux_forms;
+    vakomain_linux_forms(options.linux_forms);
     SimPc pc(options.sim);
     sim_install(&pc);
     // Without --keys the script is empty: the first wait for a key ends the run.
@@ -61,21 +59,14 @@ int main(int argc, char** argv) {
         if (options.no_block)
             pc.clear_block_pointer();
         else
-            pc.set_block(reinterpret_cast<const uint8_t*>(&block));
+            lend_block(&pc, block);
     }
 
-    int status;
-    if (menu_program) {
-        vakomain_reset();
-        status = sim_run(vakomain_main);
-    } else {
-        vakoinst::vakoinst_reset();
-        status = sim_run(vakoinst::vakoinst_main);
-    }
+    int status = menu_program ? run_menu_program(&pc) : run_config_program(&pc);
 
     if (!options.sim.screens_dir.empty()) pc.snap("exit");
     if (menu_program && !options.block_out_file.empty()) {
-        pc.get_block(reinterpret_cast<uint8_t*>(&block));
+        block = block_back(pc);
         if (!write_block_file(options.block_out_file, block, &error)) return fail(error);
     }
     if (pc.snap_failures) std::fprintf(stderr, "vakosim: %d screen dumps not written\n", pc.snap_failures);

@@ -22,6 +22,8 @@ void vakomain_reset() {
     texts_select_menu(TEXTS_NORWEGIAN);
 }
 
+void vakomain_linux_forms(bool on) { texts_linux_forms = on; }
+
 int vakomain_main() {
     texts_select_menu(texts_language_of_environment());
     if (rt_free_memory() < 15000) {

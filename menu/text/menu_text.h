@@ -48,6 +48,10 @@ struct TextReport {
     void* context;
 };
 
+// The language of the operations' messages: 0 Norwegian, 1 English (the
+// texts' own numbers). VAKOTEKS takes it from LANG itself; vako says.
+void menu_text_language(uint8_t language);
+
 // The tree under the menu file root (a bare name; main_menu_name for a data
 // folder) to out. False when a menu of it cannot be read, is damaged or is
 // reached twice or from below itself; the report says which, and out gets

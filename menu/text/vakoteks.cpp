@@ -217,6 +217,8 @@ int16_t scan_folder(TextReport* report) {
 
 }  // namespace
 
+void menu_text_language(uint8_t language) { texts_select_teks(language); }
+
 int vakoteks_main() {
     texts_select_teks(texts_language_of_environment());
     TextReport to_screen = {report_line, (void*)(intptr_t)STDERR};

@@ -11,8 +11,11 @@ uint32_t cp865_to_unicode(uint8_t code);
 int cp865_from_unicode(uint32_t cp);
 
 void append_utf8(std::string* out, uint32_t cp);
-// Code page 865 bytes as UTF-8 text.
-std::string cp865_to_utf8(const std::string& bytes);
+// Code page 865 bytes as UTF-8 text: every byte as the PC shows it (glyphs,
+// for screens and dumps), or with ASCII kept as it is, control characters
+// included (text, for what goes to the host: commands, folder names, lines).
+enum class Cp865Ascii { glyphs, text };
+std::string cp865_to_utf8(const std::string& bytes, Cp865Ascii ascii = Cp865Ascii::glyphs);
 // Decodes one UTF-8 character at text[*pos] and moves *pos past it; false when
 // the bytes are not UTF-8.
 bool utf8_next(const std::string& text, size_t* pos, uint32_t* cp);

@@ -299,7 +299,7 @@ int16_t dos_delete(const char* name) {
 
 // ah=56h: the new name must not exist yet. A folder may be renamed too.
 // Replacing a file by moving it aside and renaming its new copy onto its name
-// keeps what the host knows of it (sim_replace_moved_file).
+// keeps what the host knows of it (sim_rename_host_file, host_replace.cpp).
 int16_t dos_rename(const char* from, const char* to) {
     SimPc& pc = sim_pc();
     Entry f, t;

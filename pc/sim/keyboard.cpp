@@ -152,3 +152,7 @@ void bios_flush_keys() {
 
 // int 28h: nothing to give time to; counted for tests.
 void dos_idle() { sim_pc().idle_calls++; }
+
+void pc_text_field_waits(bool on) { sim_pc().state->text_field = on; }
+
+bool SimPc::text_field_waits() const { return state->text_field; }

@@ -18,6 +18,7 @@ int sim_run(int (*entry)()) {
     if (setjmp(st.run_jump) == 0) result = entry();
     else result = st.run_result;
     st.running = false;
+    st.text_field = false;
     sim_release_directory_all(pc);
     pc.end_program();
     return result;

@@ -108,6 +108,9 @@ struct SimPc {
     // interrupt 33h. Nothing happens without a driver.
     void mouse_event(int x, int y, int button);
     bool has_script() const;
+    // The running program waits in a text field (pc_text_field_waits): a
+    // paste may type into it.
+    bool text_field_waits() const;
 
     // The active page as cells (character, attribute), rows x cols.
     int cols() const;

@@ -47,7 +47,11 @@ struct SimFile {
 };
 
 // The last file renamed away from a name, as the host knew it: a file renamed
-// onto that name next takes its place (sim_rename_host_file).
+// onto that name next takes its place (sim_rename_host_file), keeping its
+// mode, owner and link. That is the menu programs' safe save: the old file
+// renamed aside, the new image renamed onto its name. Tested at both ends:
+// the renames here (tests/sim/files_test.cpp) and a save through the menu
+// program (tests/menu/menu_file_test.cpp, ASaveKeepsTheFilesModeAndLink).
 struct SimMovedFile {
     std::string dos_name;         // the name it left; empty: none
     std::string moved_to;         // host path it now has
@@ -86,6 +90,7 @@ struct SimPc::State {
     size_t step_progress = 0;     // keys queued in it
     bool waiting = false;         // a wait step has begun and ends at wait_until
     uint64_t wait_until = 0;      // virtual time, so delays count towards a wait too
+    bool text_field = false;      // pc_text_field_waits; off when a program ends
 
     int64_t start_seconds = 0;
 

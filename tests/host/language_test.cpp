@@ -14,6 +14,23 @@
 namespace {
 
 const uint8_t NO = TEXTS_NORWEGIAN, EN = TEXTS_ENGLISH;
+// The tools name the languages by the programs' numbers for them.
+static_assert(LANGUAGE_NORWEGIAN == TEXTS_NORWEGIAN && LANGUAGE_ENGLISH == TEXTS_ENGLISH,
+              "the host's language numbers are the texts' own");
+
+// What the tool gives the programs, they take as the same language, and the
+// tool's own texts follow it.
+TEST(Language, TheProgramsAndTheToolAgree) {
+    for (uint8_t language : {NO, EN}) {
+        SimOptions sim;
+        give_language(&sim, language);
+        const char* lang = nullptr;
+        for (const std::string& v : sim.environment)
+            if (v.rfind("LANG=", 0) == 0) lang = v.c_str() + 5;
+        EXPECT_EQ(texts_language_of(lang), language);
+        EXPECT_EQ(language_given(sim), language);
+    }
+}
 
 TEST(Language, TheLocaleVariablesInTheirOrder) {
     struct Case {

@@ -7,8 +7,11 @@
 
 #include <cstring>
 
+#include "host/launcher/launcher.h"
 #include "host/terminal/drive_map.h"
-#include "host/terminal/launch_request.h"
+#include "menu/core/menu_file.h"
+#include "pc/sim/cp865.h"
+#include "tests/support/builders.h"
 #include "tests/support/temp_folder.h"
 
 namespace {
@@ -35,6 +38,15 @@ protected:
 };
 
 }  // namespace
+
+// The block as the launcher fills it before the first start, as the tests'
+// builder and the menu program know it.
+TEST(LaunchRequest, TheFreshBlockNamesTheMainMenu) {
+    CommBlock fresh = fresh_launcher_block(), built = launcher_block();
+    EXPECT_EQ(std::memcmp(&fresh, &built, sizeof fresh), 0);
+    EXPECT_STREQ(fresh.menu_file, main_menu_name);
+    EXPECT_EQ(std::memcmp(fresh.signature, comm_signature, sizeof fresh.signature), 0);
+}
 
 TEST(LaunchRequest, TheTailSaysWhatToDo) {
     struct Case {
@@ -71,7 +83,8 @@ TEST(LaunchRequest, DirectoryIsReadWithinItsField) {
 }
 
 TEST(LaunchRequest, CodePage865TextBecomesUtf8) {
-    EXPECT_EQ(dos_text_to_utf8("cd \x9B\x86\x91 && ls\t-l"), "cd \xC3\xB8\xC3\xA5\xC3\xA6 && ls\t-l");
+    EXPECT_EQ(cp865_to_utf8("cd \x9B\x86\x91 && ls\t-l", Cp865Ascii::text),
+              "cd \xC3\xB8\xC3\xA5\xC3\xA6 && ls\t-l");
 }
 
 TEST_F(TempTree, DosDirectoriesBecomeHostFolders) {

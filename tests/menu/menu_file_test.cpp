@@ -1,6 +1,7 @@
 // Menu files on disk: building, the three layouts, short files, saving, the
 // names of submenu files, and names from outside that must stay bare.
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include "menu/core/safe_save.h"
 #include "tests/support/guard_pages.h"
 #include "tests/menu/menu_run.h"
+#include "tests/support/host_files.h"
 
 using MenuFileTest = MenuRun;
 
@@ -110,6 +112,37 @@ TEST_F(MenuFileTest, ReadOnlyFileIsSavedAndStaysWritable) {
     ASSERT_EQ(stat((dir / "VAKO0000.VKO").c_str(), &st), 0);
     EXPECT_TRUE(st.st_mode & S_IWUSR);
     EXPECT_EQ(files(), "VAKO0000.VKO");
+}
+
+// The save's own renames (the old file aside, the new image onto its name)
+// are what the simulated PC takes for a replacement: the file keeps its
+// permission bits, and a link stays a link to the file that gets the image.
+TEST_F(MenuFileTest, ASaveKeepsTheFilesModeAndLink) {
+    for (bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link" : "a file");
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directory(dir);
+        std::filesystem::path real = dir / "VAKO0000.VKO";
+        if (linked) {
+            std::filesystem::create_directory(root / "real");
+            real = root / "real" / "menu.vko";
+            write_host_file(real.string(), menu_bytes(empty_menu()));
+            ASSERT_EQ(symlink(real.c_str(), (dir / "VAKO0000.VKO").c_str()), 0);
+        } else {
+            put_menu("VAKO0000.VKO", empty_menu());
+        }
+        ASSERT_EQ(chmod(real.c_str(), 0640), 0);
+        ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nkey AltX\n"), 0);
+        struct stat st;
+        ASSERT_EQ(lstat((dir / "VAKO0000.VKO").c_str(), &st), 0);
+        EXPECT_EQ(S_ISLNK(st.st_mode), linked);
+        ASSERT_EQ(stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+        MenuFile saved;
+        std::memcpy(&saved, read_host_file(real.string()).data(), sizeof saved);
+        EXPECT_EQ(+saved.frame_colour, 0x67);
+        EXPECT_EQ(files(), "VAKO0000.VKO");
+    }
 }
 
 // A save that fails halfway or cannot start leaves the old file as it was and

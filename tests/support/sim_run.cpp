@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/launcher/launcher.h"
 #include "pc/sim/cp865.h"
 #include "tests/support/host_files.h"
 #include "tests/support/screens.h"
@@ -38,14 +39,12 @@ int SimRun::run_entry(const std::string& script, int (*entry)(), void (*reset)()
     if (no_block)
         pc->clear_block_pointer();
     else if (lend_block)
-        pc->set_block(reinterpret_cast<const uint8_t*>(&block));
+        ::lend_block(pc.get(), block);
     if (before_run) before_run(*pc);
-    sim_install(pc.get());
-    if (reset) reset();
     std::string error;
     EXPECT_TRUE(pc->load_script(script, &error)) << error;
-    int status = sim_run(entry);
-    pc->get_block(reinterpret_cast<uint8_t*>(&block_out));
+    int status = run_on_pc(pc.get(), entry, reset);
+    block_out = block_back(*pc);
     return status;
 }
 

@@ -253,12 +253,6 @@ std::vector<TextCase> all_texts() {
     add("txt_teks_cannot_read", txt_teks_cannot_read, "", Width::at_most, 79);
     add("txt_teks_cannot_write", txt_teks_cannot_write, "", Width::at_most, 79);
     add("txt_teks_full_folder", txt_teks_full_folder, "", Width::at_most, 79);
-    // ---- terminal front-end ----
-    add("txt_term_too_small", txt_term_too_small, "dddd");
-    // Beside the key prompt's 43 columns, with the largest status, a blank
-    // either side.
-    std::snprintf(buf, sizeof buf, txt_term_command_status, 255);
-    formatted("txt_term_command_status", txt_term_command_status, "d", Width::at_most, 35, buf);
     return t;
 }
 

@@ -1,8 +1,6 @@
-#include "host/terminal/launch_request.h"
+#include "host/launcher/launcher.h"
 
 #include <cstring>
-
-#include "pc/sim/cp865.h"
 
 namespace {
 
@@ -36,15 +34,4 @@ LaunchRequest read_launch_request(const CommBlock& block) {
 void mark_launch_failed(CommBlock* block, int16_t error) {
     block->launcher_error = error;
     block->wait_for_key = 0;
-}
-
-std::string dos_text_to_utf8(const std::string& text) {
-    std::string out;
-    for (unsigned char c : text) {
-        if (c < 0x80)
-            out.push_back(char(c));
-        else
-            append_utf8(&out, cp865_to_unicode(c));
-    }
-    return out;
 }

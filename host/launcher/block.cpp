@@ -1,15 +1,16 @@
-#include "host/common/launcher_block.h"
+#include "host/launcher/launcher.h"
 
 #include <cstdio>
 #include <cstring>
-
-#include "menu/core/menu_file.h"
 
 CommBlock fresh_launcher_block() {
     CommBlock block;
     std::memset(&block, 0, sizeof block);
     std::memcpy(block.signature, comm_signature, sizeof block.signature);
-    std::memcpy(block.menu_file, main_menu_name, sizeof block.menu_file);
+    // The main menu's name, as launcher/vako.asm spells it.
+    static const char main_menu[] = "VAKO0000.VKO";
+    static_assert(sizeof main_menu == sizeof block.menu_file, "a bare 8.3 name and its NUL");
+    std::memcpy(block.menu_file, main_menu, sizeof block.menu_file);
     return block;
 }
 
@@ -52,4 +53,14 @@ bool write_block_file(const std::string& path, const CommBlock& block, std::stri
         return false;
     }
     return true;
+}
+
+void lend_block(SimPc* pc, const CommBlock& block) {
+    pc->set_block(reinterpret_cast<const uint8_t*>(&block));
+}
+
+CommBlock block_back(const SimPc& pc) {
+    CommBlock block;
+    pc.get_block(reinterpret_cast<uint8_t*>(&block));
+    return block;
 }
