@@ -12,10 +12,17 @@
 ; menu program with launcher_error 1 and the path tried as its tail.
 ;
 ; Errorlevel: 0 after the user quit, 1 when the menu program cannot be
-; started (after a line that names it and says why), and the menu program's
-; own code when it ends with one (255: it has said why).
+; started (after a line that names it and says why, in English when LANG
+; says so), and the menu program's own code when it ends with one (255: it
+; has said why).
 ;
 ; Runs on any DOS from 2.0 on and on an 8086 (the menu program needs a 386).
+;
+; What stays, in one block: the PSP, whose unused end holds the CommBlock,
+; the loop's words and the texts of a failed start; the loop's code, moved
+; down over the settings once init has read them; its stack; the three paths
+; at their own lengths; and a copy of the environment, whose own block is
+; given back (a child's environment takes its place).
 
         bits    16
         cpu     8086
@@ -28,14 +35,16 @@ BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
 START_DRIVE     equ     0F4h            ; the drive the user started from
 OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
-; And over the jump and the menu program's drive and directory, which only
-; init reads: the blank FCB (drive 0, a name of blanks) given to children,
-; and the texts of a failed start, copied there by init. The FCB's name ends
-; in the blank that starts the first text; what DOS copies after the name
-; (the record fields) is set by whoever opens the FCB.
+; And over the jump and the settings, once init has read them: the blank FCB
+; (drive 0, a name of blanks) given to children, and the texts of a failed
+; start. The FCB's name ends in the blank that starts the first text; what
+; DOS copies after the name (the record fields) is set by whoever opens it.
 BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
 BLANK_FCB_SIZE  equ     11
-FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE  ; to the command interpreter's path
+FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE
+FAILURE_TEXTS_SIZE equ  43
+; The loop's code runs from here on.
+RESIDENT        equ     FAILURE_TEXTS + FAILURE_TEXTS_SIZE
 
 ; CommBlock fields
 CB_ERROR        equ     24              ; launcher_error
@@ -61,6 +70,7 @@ NO_DIRECTORY    equ     2
 STACK_SIZE      equ     128
 
 ; ---- bytes 0 to 4: the jump over the settings ----------------------------
+        section .text align=1
         jmp     init
         times   CONFIG_OFFSET - ($ - $$) db 0
 
@@ -74,6 +84,7 @@ config_interpreter:
         times   CONFIG_TEXT_SIZE - ($ - config_interpreter) db 0
         ; Ends the command interpreter's path when its field lacks a NUL.
         db      0
+config_end:
 
 %if BLOCK + BLOCK_SIZE > EXEC_BLOCK
 %error "the CommBlock must end before the EXEC parameters"
@@ -81,8 +92,14 @@ config_interpreter:
 %if config_drive - $$ != CONFIG_OFFSET || $ - $$ != CONFIG_OFFSET + 1 + 2 * CONFIG_TEXT_SIZE + 1
 %error "LauncherConfig must sit at bytes 5 to 87"
 %endif
+%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
+%error "the words beside the CommBlock overlap"
+%endif
 
-; ---- the resident loop ----------------------------------------------------
+; ---- the resident loop, run at RESIDENT -----------------------------------
+; Stored after the settings; init moves it down. Its stack follows it, and
+; the paths follow the stack.
+        section resident follows=.text align=1 vstart=RESIDENT
 ; init ends here: DOS shrinks our memory (AH=4Ah) while the code that runs
 ; next is already in the part that stays. init has set the loop's stack, and
 ; every way back to menu_loop leaves it as it was.
@@ -123,13 +140,15 @@ menu_loop:
         call    change_directory
         mov     al, NO_DIRECTORY
         jc      .not_run
-        mov     dx, config_interpreter
+        mov     dx, 0                   ; the command interpreter's path
+interpreter_1   equ     $ - 2
         mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
         ; The path tried goes back as the tail, for the menu to name it: the
-        ; whole field and its NUL, the text ending at the first NUL.
-        mov     si, config_interpreter
+        ; text ending at its NUL, in a tail as long as the settings' field.
+        mov     si, 0                   ; the command interpreter's path
+interpreter_2   equ     $ - 2
         mov     di, BLOCK + CB_TAIL
         mov     cx, CONFIG_TEXT_SIZE + 1
         mov     [BLOCK + CB_TAIL_LENGTH], cl
@@ -190,7 +209,8 @@ quit:
 ; The user's drive and directory.
 back_to_start:
         mov     dl, [START_DRIVE]
-        mov     si, start_directory
+        mov     si, 0                   ; the user's directory
+start_directory equ     $ - 2
         ; on into change_directory
 
 ; Makes drive DL (0 = A:) current, then directory DS:SI on it; an empty
@@ -247,22 +267,70 @@ print_text:
         jmp     print_text
 .done:
         ret
+resident_end:
 
-; ---- resident data, filled by init ---------------------------------------
-; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
-menu_path:
-        times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
-; "\" and what DOS reports as the current directory (at most 64 bytes)
-start_directory:
-        times   1 + 64 db 0
+; The loop's stack, then the paths: VAKOMAIN.EXE's ("X:" directory "\"
+; "VAKOMAIN.EXE"), the command interpreter's and the user's directory ("\"
+; and what DOS reports), each as long as it is and ended by its NUL.
+stack_top       equ     resident_end + STACK_SIZE
+menu_path       equ     stack_top
+
+; The texts of a failed start, at FAILURE_TEXTS. The NUL after ": for lite
+; minne" and the CR after it are the menu program's empty command tail
+; (length 0, CR).
+text_missing    equ     FAILURE_TEXTS
+text_no_memory  equ     FAILURE_TEXTS + 9
+no_tail         equ     FAILURE_TEXTS + 25
+text_line_end   equ     FAILURE_TEXTS + 26
+text_dos_error  equ     FAILURE_TEXTS + 29
+dos_error_number equ    FAILURE_TEXTS + 40
 
 ; ---- start-up, given back to DOS once the loop runs ----------------------
-; The loop's stack lies over this code: init keeps the stack DOS gave a .COM
-; program (the top of its segment) until it jumps into the loop.
-init:
-stack_top       equ     init + STACK_SIZE
-RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
+        section init follows=resident align=1
+; The moves that leave the resident part in place. They are stored right
+; after the loop's code, which lands lower, and below where the loop's stack
+; ends, so that nothing they move lands on them. The stack DOS gave a .COM
+; program (the top of its segment) is kept until the jump into the loop.
+; In: CX the paths' length, AX the environment's segment (0: none), DX its
+; length, BP where its copy goes, BX the paragraphs that stay.
+; Where the loop's code is stored, and where its stack ends, as plain numbers.
+resident_image  equ     finish - (resident_end - shrink_and_loop)
+STACK_TOP       equ     RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE
+finish:
+        push    cx
+        mov     si, resident_image
+        mov     di, RESIDENT
+        mov     cx, resident_end - shrink_and_loop
+        rep     movsb
+        pop     cx
+        mov     si, paths
+        mov     di, STACK_TOP
+        rep     movsb
+        mov     ds, ax
+        xor     si, si
+        mov     di, bp
+        mov     cx, dx
+        rep     movsb
+        push    cs
+        pop     ds
+        test    ax, ax
+        jz      .kept
+        ; The environment's own block goes back to DOS; the copy is ours.
+        mov     es, ax
+        mov     ah, 49h
+        int     21h
+        push    cs
+        pop     es
+.kept:
+        mov     sp, STACK_TOP
+        mov     ah, 4Ah
+        jmp     shrink_and_loop
+finish_end:
 
+; Stops the build when the moves reach the loop's stack's end.
+        times   -(100h + CONFIG_OFFSET + (config_end - config_drive) + (finish_end - finish) > RESIDENT + STACK_SIZE) db 0
+
+init:
         cld
         ; A fresh CommBlock: signature, the main menu, zeros; our words after
         ; it start at zero too.
@@ -274,32 +342,16 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, fresh_block
         mov     cx, fresh_block_end - fresh_block
         rep     movsb
-        ; Where the user typed VAKO.
-        mov     ah, 19h
-        int     21h
-        mov     [START_DRIVE], al
-        mov     byte [start_directory], '\'
-        mov     si, start_directory + 1
-        xor     dl, dl
-        mov     ah, 47h
-        int     21h
         ; The menu program's path: letter, ":", directory (to the end of its
         ; field), a "\" unless it ends in one, "VAKOMAIN.EXE".
-        mov     di, menu_path
+        mov     di, paths
         mov     al, [config_drive]
         add     al, 'A'
         stosb
         mov     al, ':'
         stosb
         mov     si, config_directory
-        mov     cx, CONFIG_TEXT_SIZE
-.copy_directory:
-        lodsb
-        test    al, al
-        jz      .directory_done
-        stosb
-        loop    .copy_directory
-.directory_done:
+        call    copy_field
         cmp     byte [di - 1], '\'
         je      .add_name
         mov     al, '\'
@@ -308,18 +360,50 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; Now that the directory has been read: the blank FCB, and the
-        ; texts of a failed start.
+        ; The command interpreter's path.
+        lea     ax, [word di + STACK_TOP - paths]
+        mov     [resident_image + interpreter_1 - shrink_and_loop], ax
+        mov     [resident_image + interpreter_2 - shrink_and_loop], ax
+        mov     si, config_interpreter
+        call    copy_field
+        xor     al, al
+        stosb
+        ; Where the user typed VAKO.
+        lea     ax, [word di + STACK_TOP - paths]
+        mov     [resident_image + start_directory - shrink_and_loop], ax
+        mov     ah, 19h
+        int     21h
+        mov     [START_DRIVE], al
+        mov     al, '\'
+        stosb
+        mov     si, di
+        xor     dl, dl
+        mov     ah, 47h
+        int     21h
+        xor     al, al
+        mov     cx, 65
+        repne   scasb
+        push    di                      ; the paths' end
+        ; Now that the settings have been read: the blank FCB, and the texts
+        ; of a failed start, in English when LANG says so.
         mov     di, BLANK_FCB
         xor     al, al
         stosb
         mov     al, ' '
         mov     cx, BLANK_FCB_SIZE - 1
         rep     stosb
-        mov     si, failure_texts
-        mov     cx, failure_texts_end - failure_texts
+        push    di
+        call    english_wanted
+        pop     di
+        push    cs
+        pop     es
+        mov     si, norwegian_texts
+        jnc     .copy_texts
+        mov     si, english_texts
+.copy_texts:
+        mov     cx, FAILURE_TEXTS_SIZE
         rep     movsb
-        ; EXEC parameters: a copy of our environment, the tail, the FCBs.
+        ; EXEC parameters: the environment, the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
         mov     [EXEC_BLOCK + 8], cs
@@ -334,49 +418,137 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [OLD_POINTER + 2], ax
         mov     word [es:0F0h], BLOCK
         mov     [es:0F2h], cs
+        ; The environment's copy: its variables, and from DOS 3 on the word
+        ; and the program name after them, by which a memory overview names
+        ; us. It starts on the paragraph after the paths.
+        mov     ah, 30h
+        int     21h
+        xchg    ax, bx                  ; BL: the major DOS version
+        pop     di                      ; the paths' end
+        mov     cx, di
+        sub     cx, paths               ; the paths' length
+        lea     bp, [di + STACK_TOP - paths + 15]
+        and     bp, 0FFF0h
+        xor     dx, dx                  ; no environment, nothing to copy
+        mov     si, [2Ch]
+        test    si, si
+        jz      .sized
+        mov     es, si
+        xor     di, di
+        xor     al, al
+        push    cx
+.variable:
+        mov     cx, 8000h
+        cmp     [es:di], al
+        je      .variables_end
+        repne   scasb
+        jmp     .variable
+.variables_end:
+        inc     di
+        cmp     bl, 3
+        jb      .measured
+        inc     di                      ; the word before the name
+        inc     di
+        mov     cx, 128
+        repne   scasb                   ; the name and its NUL
+.measured:
+        pop     cx
+        mov     dx, di
+        ; Children get the copy, and a memory overview finds it in the PSP.
+        mov     ax, bp
+        shr     ax, 1
+        shr     ax, 1
+        shr     ax, 1
+        shr     ax, 1
+        mov     bx, cs
+        add     ax, bx
+        mov     [2Ch], ax
+        mov     [EXEC_BLOCK], ax
+.sized:
+        lea     bx, [bp + 15]
+        add     bx, dx
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        xchg    ax, si                  ; the environment DOS gave
         push    cs
         pop     es
-        ; Keep the PSP, the loop, its data and stack.
-.into_loop:
-        mov     sp, stack_top
-        mov     bx, RESIDENT_PARAGRAPHS
-        mov     ah, 4Ah
-        jmp     shrink_and_loop
+        jmp     finish
 
-; The environment stays as DOS gave it: our name after its variables is what
-; a memory overview names us by (DOS 3 and later), and cutting the block
-; would leave a hole below us that no program could use.
+; Copies the text at SI to DI, to its NUL (not copied) or to the end of its
+; field of the settings.
+copy_field:
+        mov     cx, CONFIG_TEXT_SIZE
+.next:
+        lodsb
+        test    al, al
+        jz      .done
+        stosb
+        loop    .next
+.done:
+        ret
 
-; Copied to FAILURE_TEXTS, over the menu program's directory. The NUL that
-; ends ": for lite minne" and the CR after it are the menu program's empty
-; command tail (length 0, CR).
-failure_texts:
-text_missing    equ     FAILURE_TEXTS + $ - failure_texts
+; CF set when the environment's LANG names English: "EN" in any case, alone
+; or before a character that is not a letter (EN_US, en-GB), as the menu
+; program reads it. Changes ES and DI.
+english_wanted:
+        mov     es, [2Ch]
+        xor     di, di
+        mov     ax, es
+        test    ax, ax
+        jz      .no
+.next_variable:
+        cmp     byte [es:di], 0
+        je      .no
+        mov     si, lang_key
+        mov     cx, lang_key_end - lang_key
+        repe    cmpsb
+        je      .found
+        dec     di                      ; back on the byte that differed
+        xor     al, al
+        mov     cx, 0FFFFh
+        repne   scasb
+        jmp     .next_variable
+.found:
+        mov     ax, [es:di]
+        or      ax, 2020h
+        cmp     ax, 'en'
+        jne     .no
+        mov     al, [es:di + 2]
+        or      al, 20h
+        cmp     al, 'a'
+        jb      .yes
+        cmp     al, 'z'
+        jbe     .no
+.yes:
+        stc
+        ret
+.no:
+        clc
+        ret
+
+lang_key:
+        db      "LANG="
+lang_key_end:
+
+; The texts of a failed start, copied to FAILURE_TEXTS at the offsets the
+; loop names them by.
+norwegian_texts:
         db      " mangler", 0
-text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": for lite minne"
-no_tail         equ     FAILURE_TEXTS + $ - failure_texts
-        db      0
-text_line_end   equ     FAILURE_TEXTS + $ - failure_texts
+        db      ": for lite minne", 0
         db      13, 10, 0
-text_dos_error  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": DOS-feil "
-dos_error_number equ    FAILURE_TEXTS + $ - failure_texts
-        db      "00", 0
-failure_texts_end:
-
-%if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
-%error "the texts of a failed start must end before the command interpreter's path"
+        db      ": DOS-feil ", "00", 0
+%if $ - norwegian_texts != FAILURE_TEXTS_SIZE
+%error "the Norwegian texts of a failed start must fill their room"
 %endif
-%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
-%error "the words beside the CommBlock overlap"
-%endif
-%if text_missing != FAILURE_TEXTS
-%error "the FCB's name must end in the blank that starts the first text"
-%endif
-
-%if init.into_loop - stack_top < 0
-%error "the loop's stack must not reach the code that sets it"
+english_texts:
+        db      " missing", 0
+        db      ": out of memory", 0, 0
+        db      13, 10, 0
+        db      ": DOS code ", "00", 0
+%if $ - english_texts != FAILURE_TEXTS_SIZE
+%error "the English texts of a failed start must fill their room"
 %endif
 
 menu_name:
@@ -386,3 +558,7 @@ fresh_block:
         db      "VAKOLINE  ", 0         ; signature, all 11 bytes compared
         db      "VAKO0000.VKO", 0       ; the main menu
 fresh_block_end:
+
+; The paths are put together here, past the end of the file, and moved to
+; stack_top at the end.
+paths:
