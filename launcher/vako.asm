@@ -42,7 +42,7 @@ OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
 BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
 BLANK_FCB_SIZE  equ     11
 FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE
-FAILURE_TEXTS_SIZE equ  43
+FAILURE_TEXTS_SIZE equ  48
 ; The loop's code runs from here on.
 RESIDENT        equ     FAILURE_TEXTS + FAILURE_TEXTS_SIZE
 
@@ -109,7 +109,8 @@ menu_loop:
         ; Back to where the user typed VAKO: the menu files and vako.cfg are
         ; there, and the menu program opens them by bare name.
         call    back_to_start
-        mov     dx, menu_path
+        mov     dx, 0                   ; VAKOMAIN.EXE's path
+menu_path_1     equ     $ - 2
         mov     ax, no_tail
         call    exec
         jc      menu_failed
@@ -141,17 +142,17 @@ menu_loop:
         mov     al, NO_DIRECTORY
         jc      .not_run
         mov     dx, 0                   ; the command interpreter's path
-interpreter_1   equ     $ - 2
+interpreter     equ     $ - 2
         mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
         ; The path tried goes back as the tail, for the menu to name it: the
-        ; text ending at its NUL, in a tail as long as the settings' field.
-        mov     si, 0                   ; the command interpreter's path
-interpreter_2   equ     $ - 2
-        mov     di, BLOCK + CB_TAIL
-        mov     cx, CONFIG_TEXT_SIZE + 1
-        mov     [BLOCK + CB_TAIL_LENGTH], cl
+        ; text ending at its NUL, in a tail as long as the settings' field
+        ; (the byte before the path holds that length).
+        mov     si, 0                   ; the command interpreter's path, less 1
+interpreter_tail equ    $ - 2
+        mov     di, BLOCK + CB_TAIL_LENGTH
+        mov     cx, 1 + CONFIG_TEXT_SIZE + 1
         rep     movsb
         mov     al, NO_INTERPRETER
 .not_run:
@@ -166,10 +167,10 @@ interpreter_2   equ     $ - 2
 ; The menu program cannot be started (AX: the DOS error): one line that
 ; names it and says why, and errorlevel 1.
 menu_failed:
-        mov     si, text_missing
+        mov     dx, text_missing
         cmp     al, 3                   ; file or path not found
         jbe     .say
-        mov     si, text_no_memory
+        mov     dx, text_no_memory
         cmp     al, 8
         je      .say
         ; Any other error by its number.
@@ -177,22 +178,27 @@ menu_failed:
         add     ax, '00'
         xchg    al, ah
         mov     [dos_error_number], ax
-        mov     si, text_dos_error
+        mov     dx, text_dos_error
 .say:
-        push    si
-        mov     si, menu_path
-        call    print_text
-        pop     si
-        call    print_text
-        mov     si, text_line_end
-        call    print_text
+        ; The path, its NUL made the end DOS prints to, and the reason with
+        ; its line end. Nothing starts the menu program after this.
+        push    dx
+        mov     byte [0], '$'           ; the NUL after VAKOMAIN.EXE's path
+menu_path_end   equ     $ - 3
+        mov     dx, 0                   ; VAKOMAIN.EXE's path
+menu_path_2     equ     $ - 2
+        mov     ah, 9
+        int     21h
+        pop     dx
+        mov     ah, 9
+        int     21h
         mov     al, 1
         ; on into quit
 
-; Ends with errorlevel AL.
+; Ends with errorlevel AL. The user's drive and directory are current: the
+; menu program runs there and changes neither.
 quit:
         push    ax
-        call    back_to_start
         ; The block goes out of use: a menu program started later must not
         ; find a signature in freed memory. 0040:00F0 gets its old value.
         mov     ax, 40h
@@ -223,16 +229,14 @@ change_directory:
         mov     ah, 19h                 ; 0Eh says nothing: ask where we are
         int     21h
         cmp     al, dl
-        jne     .failed
-        cmp     byte [si], 0
-        je      .done                   ; CF clear after an equal compare
+        stc
+        jne     .done
+        cmp     byte [si], 0            ; clears CF
+        je      .done
         mov     dx, si
         mov     ah, 3Bh
         int     21h
 .done:
-        ret
-.failed:
-        stc
         ret
 
 ; Runs the program at DS:DX with the command tail at DS:AX and the rest of
@@ -249,41 +253,28 @@ exec:
         mov     bx, cs
         cli
         mov     ss, bx
-        mov     sp, stack_top - 2
+        mov     sp, STACK_TOP - 2
         sti
         mov     ds, bx
         mov     es, bx
         cld
         ret
-
-; Writes the NUL-terminated text at DS:SI to standard output.
-print_text:
-        lodsb
-        test    al, al
-        jz      .done
-        xchg    dx, ax
-        mov     ah, 2
-        int     21h
-        jmp     print_text
-.done:
-        ret
 resident_end:
 
-; The loop's stack, then the paths: VAKOMAIN.EXE's ("X:" directory "\"
-; "VAKOMAIN.EXE"), the command interpreter's and the user's directory ("\"
-; and what DOS reports), each as long as it is and ended by its NUL.
-stack_top       equ     resident_end + STACK_SIZE
-menu_path       equ     stack_top
+; The loop's stack, up to the paragraph where the copy of the environment
+; starts; after that copy the paths: VAKOMAIN.EXE's ("X:" directory "\"
+; "VAKOMAIN.EXE"), the command interpreter's (after a byte that holds the
+; length of the tail it goes back as) and the user's directory ("\" and what
+; DOS reports), each as long as it is and ended by its NUL.
+STACK_TOP       equ     (RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE + 15) & 0FFF0h
 
-; The texts of a failed start, at FAILURE_TEXTS. The NUL after ": for lite
-; minne" and the CR after it are the menu program's empty command tail
-; (length 0, CR).
+; The texts of a failed start, at FAILURE_TEXTS, ended by "$" for DOS to
+; print; after them the menu program's empty command tail (length 0, CR).
 text_missing    equ     FAILURE_TEXTS
-text_no_memory  equ     FAILURE_TEXTS + 9
-no_tail         equ     FAILURE_TEXTS + 25
-text_line_end   equ     FAILURE_TEXTS + 26
-text_dos_error  equ     FAILURE_TEXTS + 29
-dos_error_number equ    FAILURE_TEXTS + 40
+text_no_memory  equ     FAILURE_TEXTS + 11
+text_dos_error  equ     FAILURE_TEXTS + 30
+dos_error_number equ    FAILURE_TEXTS + 41
+no_tail         equ     FAILURE_TEXTS + 46
 
 ; ---- start-up, given back to DOS once the loop runs ----------------------
         section init follows=resident align=1
@@ -291,28 +282,25 @@ dos_error_number equ    FAILURE_TEXTS + 40
 ; after the loop's code, which lands lower, and below where the loop's stack
 ; ends, so that nothing they move lands on them. The stack DOS gave a .COM
 ; program (the top of its segment) is kept until the jump into the loop.
-; In: CX the paths' length, AX the environment's segment (0: none), DX its
-; length, BP where its copy goes, BX the paragraphs that stay.
-; Where the loop's code is stored, and where its stack ends, as plain numbers.
+; In: AX the environment DOS gave (0: none), DX its length, CX the paths'
+; length, BX the paragraphs that stay.
 resident_image  equ     finish - (resident_end - shrink_and_loop)
-STACK_TOP       equ     RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE
 finish:
         push    cx
         mov     si, resident_image
         mov     di, RESIDENT
         mov     cx, resident_end - shrink_and_loop
         rep     movsb
-        pop     cx
-        mov     si, paths
         mov     di, STACK_TOP
-        rep     movsb
         mov     ds, ax
         xor     si, si
-        mov     di, bp
         mov     cx, dx
         rep     movsb
         push    cs
         pop     ds
+        pop     cx
+        mov     si, paths
+        rep     movsb
         test    ax, ax
         jz      .kept
         ; The environment's own block goes back to DOS; the copy is ours.
@@ -342,9 +330,51 @@ init:
         mov     si, fresh_block
         mov     cx, fresh_block_end - fresh_block
         rep     movsb
+        ; The environment's copy: its variables, and from DOS 3 on the word
+        ; and the program name after them, by which a memory overview names
+        ; us. Children get the copy, and a memory overview finds it through
+        ; the PSP, once init ends.
+        mov     ah, 30h
+        int     21h
+        xchg    ax, bx                  ; BL: the major DOS version
+        xor     dx, dx                  ; no environment, nothing to copy
+        mov     ax, [2Ch]
+        test    ax, ax
+        jz      .sized
+        mov     es, ax
+        xor     di, di
+        xor     al, al
+.variable:
+        mov     cx, 8000h
+        cmp     [es:di], al
+        je      .variables_end
+        repne   scasb
+        jmp     .variable
+.variables_end:
+        inc     di
+        cmp     bl, 3
+        jb      .measured
+        inc     di                      ; the word before the name
+        inc     di
+        mov     cx, 128
+        repne   scasb                   ; the name and its NUL
+.measured:
+        mov     dx, di
+        mov     ax, cs
+        add     ax, STACK_TOP / 16
+        mov     [EXEC_BLOCK], ax
+        push    cs
+        pop     es
+.sized:
+        ; BP: where a byte at DI here lands.
+        mov     bp, STACK_TOP - paths
+        add     bp, dx
         ; The menu program's path: letter, ":", directory (to the end of its
         ; field), a "\" unless it ends in one, "VAKOMAIN.EXE".
         mov     di, paths
+        lea     ax, [bp + di]
+        mov     [resident_image + menu_path_1 - shrink_and_loop], ax
+        mov     [resident_image + menu_path_2 - shrink_and_loop], ax
         mov     al, [config_drive]
         add     al, 'A'
         stosb
@@ -360,16 +390,21 @@ init:
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; The command interpreter's path.
-        lea     ax, [word di + STACK_TOP - paths]
-        mov     [resident_image + interpreter_1 - shrink_and_loop], ax
-        mov     [resident_image + interpreter_2 - shrink_and_loop], ax
+        lea     ax, [bp + di - 1]
+        mov     [resident_image + menu_path_end - shrink_and_loop], ax
+        ; The command interpreter's path, after its tail's length.
+        lea     ax, [bp + di]
+        mov     [resident_image + interpreter_tail - shrink_and_loop], ax
+        inc     ax
+        mov     [resident_image + interpreter - shrink_and_loop], ax
+        mov     al, CONFIG_TEXT_SIZE + 1
+        stosb
         mov     si, config_interpreter
         call    copy_field
         xor     al, al
         stosb
         ; Where the user typed VAKO.
-        lea     ax, [word di + STACK_TOP - paths]
+        lea     ax, [bp + di]
         mov     [resident_image + start_directory - shrink_and_loop], ax
         mov     ah, 19h
         int     21h
@@ -383,7 +418,18 @@ init:
         xor     al, al
         mov     cx, 65
         repne   scasb
-        push    di                      ; the paths' end
+        ; The paths' length, and the paragraphs that stay.
+        mov     cx, di
+        sub     cx, paths
+        lea     bx, [bp + di + 15]
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        push    bx
+        push    cx
+        sub     bp, STACK_TOP - paths   ; the environment's length
+        push    bp
         ; Now that the settings have been read: the blank FCB, and the texts
         ; of a failed start, in English when LANG says so.
         mov     di, BLANK_FCB
@@ -403,7 +449,7 @@ init:
 .copy_texts:
         mov     cx, FAILURE_TEXTS_SIZE
         rep     movsb
-        ; EXEC parameters: the environment, the tail, the FCBs.
+        ; EXEC parameters: the environment (set above), the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
         mov     [EXEC_BLOCK + 8], cs
@@ -418,62 +464,14 @@ init:
         mov     [OLD_POINTER + 2], ax
         mov     word [es:0F0h], BLOCK
         mov     [es:0F2h], cs
-        ; The environment's copy: its variables, and from DOS 3 on the word
-        ; and the program name after them, by which a memory overview names
-        ; us. It starts on the paragraph after the paths.
-        mov     ah, 30h
-        int     21h
-        xchg    ax, bx                  ; BL: the major DOS version
-        pop     di                      ; the paths' end
-        mov     cx, di
-        sub     cx, paths               ; the paths' length
-        lea     bp, [di + STACK_TOP - paths + 15]
-        and     bp, 0FFF0h
-        xor     dx, dx                  ; no environment, nothing to copy
-        mov     si, [2Ch]
-        test    si, si
-        jz      .sized
-        mov     es, si
-        xor     di, di
-        xor     al, al
-        push    cx
-.variable:
-        mov     cx, 8000h
-        cmp     [es:di], al
-        je      .variables_end
-        repne   scasb
-        jmp     .variable
-.variables_end:
-        inc     di
-        cmp     bl, 3
-        jb      .measured
-        inc     di                      ; the word before the name
-        inc     di
-        mov     cx, 128
-        repne   scasb                   ; the name and its NUL
-.measured:
-        pop     cx
-        mov     dx, di
-        ; Children get the copy, and a memory overview finds it in the PSP.
-        mov     ax, bp
-        shr     ax, 1
-        shr     ax, 1
-        shr     ax, 1
-        shr     ax, 1
-        mov     bx, cs
-        add     ax, bx
-        mov     [2Ch], ax
-        mov     [EXEC_BLOCK], ax
-.sized:
-        lea     bx, [bp + 15]
-        add     bx, dx
-        shr     bx, 1
-        shr     bx, 1
-        shr     bx, 1
-        shr     bx, 1
-        xchg    ax, si                  ; the environment DOS gave
         push    cs
         pop     es
+        pop     dx
+        pop     cx
+        pop     bx
+        ; The PSP names the copy from now on (0 when there is none).
+        mov     ax, [EXEC_BLOCK]
+        xchg    ax, [2Ch]
         jmp     finish
 
 ; Copies the text at SI to DI, to its NUL (not copied) or to the end of its
@@ -535,18 +533,18 @@ lang_key_end:
 ; The texts of a failed start, copied to FAILURE_TEXTS at the offsets the
 ; loop names them by.
 norwegian_texts:
-        db      " mangler", 0
-        db      ": for lite minne", 0
-        db      13, 10, 0
-        db      ": DOS-feil ", "00", 0
+        db      " mangler", 13, 10, "$"
+        db      ": for lite minne", 13, 10, "$"
+        db      ": DOS-feil ", "00", 13, 10, "$"
+        db      0, 13
 %if $ - norwegian_texts != FAILURE_TEXTS_SIZE
 %error "the Norwegian texts of a failed start must fill their room"
 %endif
 english_texts:
-        db      " missing", 0
-        db      ": out of memory", 0, 0
-        db      13, 10, 0
-        db      ": DOS code ", "00", 0
+        db      " missing", 13, 10, "$"
+        db      ": out of memory", 13, 10, "$", 0
+        db      ": DOS code ", "00", 13, 10, "$"
+        db      0, 13
 %if $ - english_texts != FAILURE_TEXTS_SIZE
 %error "the English texts of a failed start must fill their room"
 %endif
@@ -559,6 +557,6 @@ fresh_block:
         db      "VAKO0000.VKO", 0       ; the main menu
 fresh_block_end:
 
-; The paths are put together here, past the end of the file, and moved to
-; stack_top at the end.
+; The paths are put together here, past the end of the file, and moved
+; after the environment's copy at the end.
 paths:
