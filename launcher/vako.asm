@@ -29,20 +29,22 @@
         org     100h
 
 ; The CommBlock lives in the unused end of our own PSP (the FCBs and the
-; command tail, which DOS fills only from our own command line), and beside
-; it the few words the loop keeps.
+; command tail, which DOS fills only from our own command line), beside it
+; the EXEC parameters, and in the reserved bytes before the first FCB the few
+; words the loop keeps.
+START_DRIVE     equ     53h             ; the drive the user started from
+OLD_POINTER     equ     54h             ; what 0040:00F0 held before, 4 bytes
+NO_TAIL         equ     58h             ; the menu program's tail: length 0, CR
 BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
-START_DRIVE     equ     0F4h            ; the drive the user started from
-OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
 ; And over the jump and the settings, once init has read them: the blank FCB
 ; (drive 0, a name of blanks) given to children, and the texts of a failed
 ; start. The FCB's name ends in the blank that starts the first text; what
 ; DOS copies after the name (the record fields) is set by whoever opens it.
-BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
+BLANK_FCB       equ     0F4h            ; drive 0 and ten blanks
 BLANK_FCB_SIZE  equ     11
 FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE
-FAILURE_TEXTS_SIZE equ  48
+FAILURE_TEXTS_SIZE equ  46
 ; The loop's code runs from here on.
 RESIDENT        equ     FAILURE_TEXTS + FAILURE_TEXTS_SIZE
 
@@ -92,7 +94,7 @@ config_end:
 %if config_drive - $$ != CONFIG_OFFSET || $ - $$ != CONFIG_OFFSET + 1 + 2 * CONFIG_TEXT_SIZE + 1
 %error "LauncherConfig must sit at bytes 5 to 87"
 %endif
-%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
+%if NO_TAIL + 2 > BLOCK || EXEC_BLOCK + 14 > BLANK_FCB
 %error "the words beside the CommBlock overlap"
 %endif
 
@@ -111,7 +113,7 @@ menu_loop:
         call    back_to_start
         mov     dx, 0                   ; VAKOMAIN.EXE's path
 menu_path_1     equ     $ - 2
-        mov     ax, no_tail
+        mov     ax, NO_TAIL
         call    exec
         jc      menu_failed
         mov     ah, 4Dh
@@ -198,17 +200,15 @@ menu_path_2     equ     $ - 2
 ; Ends with errorlevel AL. The user's drive and directory are current: the
 ; menu program runs there and changes neither.
 quit:
-        push    ax
         ; The block goes out of use: a menu program started later must not
         ; find a signature in freed memory. 0040:00F0 gets its old value.
-        mov     ax, 40h
-        mov     es, ax
-        mov     [BLOCK], ah
+        mov     dx, 40h
+        mov     es, dx
+        mov     [BLOCK], dh
         mov     si, OLD_POINTER
         mov     di, 0F0h
         movsw
         movsw
-        pop     ax
         mov     ah, 4Ch
         int     21h
 
@@ -269,12 +269,11 @@ resident_end:
 STACK_TOP       equ     (RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE + 15) & 0FFF0h
 
 ; The texts of a failed start, at FAILURE_TEXTS, ended by "$" for DOS to
-; print; after them the menu program's empty command tail (length 0, CR).
+; print.
 text_missing    equ     FAILURE_TEXTS
 text_no_memory  equ     FAILURE_TEXTS + 11
 text_dos_error  equ     FAILURE_TEXTS + 30
 dos_error_number equ    FAILURE_TEXTS + 41
-no_tail         equ     FAILURE_TEXTS + 46
 
 ; ---- start-up, given back to DOS once the loop runs ----------------------
         section init follows=resident align=1
@@ -320,8 +319,8 @@ finish_end:
 
 init:
         cld
-        ; A fresh CommBlock: signature, the main menu, zeros; our words after
-        ; it start at zero too.
+        ; A fresh CommBlock: signature, the main menu, zeros; the EXEC
+        ; parameters after it start at zero too.
         mov     di, BLOCK
         xor     ax, ax
         mov     cx, (100h - BLOCK) / 2
@@ -449,6 +448,7 @@ init:
 .copy_texts:
         mov     cx, FAILURE_TEXTS_SIZE
         rep     movsb
+        mov     word [NO_TAIL], 0D00h
         ; EXEC parameters: the environment (set above), the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
@@ -536,7 +536,6 @@ norwegian_texts:
         db      " mangler", 13, 10, "$"
         db      ": for lite minne", 13, 10, "$"
         db      ": DOS-feil ", "00", 13, 10, "$"
-        db      0, 13
 %if $ - norwegian_texts != FAILURE_TEXTS_SIZE
 %error "the Norwegian texts of a failed start must fill their room"
 %endif
@@ -544,7 +543,6 @@ english_texts:
         db      " missing", 13, 10, "$"
         db      ": out of memory", 13, 10, "$", 0
         db      ": DOS code ", "00", 13, 10, "$"
-        db      0, 13
 %if $ - english_texts != FAILURE_TEXTS_SIZE
 %error "the English texts of a failed start must fill their room"
 %endif
