@@ -149,20 +149,20 @@ interpreter     equ     $ - 2
         call    exec
         jnc     menu_loop
         ; The path tried goes back as the tail, for the menu to name it: the
-        ; text ending at its NUL, in a tail as long as the settings' field
-        ; (the byte before the path holds that length).
-        mov     si, 0                   ; the command interpreter's path, less 1
+        ; text ending at its NUL, in a tail as long as the settings' field.
+        mov     si, 0                   ; the command interpreter's path
 interpreter_tail equ    $ - 2
-        mov     di, BLOCK + CB_TAIL_LENGTH
-        mov     cx, 1 + CONFIG_TEXT_SIZE + 1
+        mov     di, BLOCK + CB_TAIL
+        mov     cx, CONFIG_TEXT_SIZE + 1
+        mov     [BLOCK + CB_TAIL_LENGTH], cl
         rep     movsb
         mov     al, NO_INTERPRETER
 .not_run:
         ; Nothing ran: the menu comes straight back, without the key prompt,
-        ; and says why.
-        cbw
-        mov     [BLOCK + CB_ERROR], ax
-        cwd
+        ; and says why (the error's high byte is 0: the menu program clears
+        ; the whole word when it reads it).
+        mov     [BLOCK + CB_ERROR], al
+        cwd                             ; AH is below 80h: a DOS error, 19h or 3Bh
         mov     [BLOCK + CB_WAIT], dx
         jmp     menu_loop
 
@@ -192,8 +192,7 @@ menu_path_2     equ     $ - 2
         mov     ah, 9
         int     21h
         pop     dx
-        mov     ah, 9
-        int     21h
+        int     21h                     ; DOS keeps AH
         mov     al, 1
         ; on into quit
 
@@ -263,9 +262,9 @@ resident_end:
 
 ; The loop's stack, up to the paragraph where the copy of the environment
 ; starts; after that copy the paths: VAKOMAIN.EXE's ("X:" directory "\"
-; "VAKOMAIN.EXE"), the command interpreter's (after a byte that holds the
-; length of the tail it goes back as) and the user's directory ("\" and what
-; DOS reports), each as long as it is and ended by its NUL.
+; "VAKOMAIN.EXE"), the command interpreter's (unless COMSPEC in the copy
+; names it) and the user's directory ("\" and what DOS reports), each as
+; long as it is and ended by its NUL.
 STACK_TOP       equ     (RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE + 15) & 0FFF0h
 
 ; The texts of a failed start, at FAILURE_TEXTS, ended by "$" for DOS to
@@ -391,17 +390,26 @@ init:
         rep     movsb
         lea     ax, [bp + di - 1]
         mov     [resident_image + menu_path_end - shrink_and_loop], ax
-        ; The command interpreter's path, after its tail's length.
+        ; The command interpreter's path: COMSPEC's value in the copy of the
+        ; environment when it names the same one (the usual case), else a
+        ; path of its own.
+        push    di
+        call    comspec_same
+        lea     ax, [word di + STACK_TOP]
+        pop     di
+        push    cs
+        pop     es
+        jnc     .interpreter_known
         lea     ax, [bp + di]
-        mov     [resident_image + interpreter_tail - shrink_and_loop], ax
-        inc     ax
-        mov     [resident_image + interpreter - shrink_and_loop], ax
-        mov     al, CONFIG_TEXT_SIZE + 1
-        stosb
+        push    ax
         mov     si, config_interpreter
         call    copy_field
         xor     al, al
         stosb
+        pop     ax
+.interpreter_known:
+        mov     [resident_image + interpreter - shrink_and_loop], ax
+        mov     [resident_image + interpreter_tail - shrink_and_loop], ax
         ; Where the user typed VAKO.
         lea     ax, [bp + di]
         mov     [resident_image + start_directory - shrink_and_loop], ax
@@ -487,28 +495,46 @@ copy_field:
 .done:
         ret
 
-; CF set when the environment's LANG names English: "EN" in any case, alone
-; or before a character that is not a letter (EN_US, en-GB), as the menu
-; program reads it. Changes ES and DI.
-english_wanted:
+; Finds the variable whose name and "=" are the CX bytes at SI in the
+; environment DOS gave: CF clear and ES:DI on its value, or CF set. Changes
+; AX, CX, SI, DI and ES.
+find_variable:
         mov     es, [2Ch]
         xor     di, di
         mov     ax, es
         test    ax, ax
-        jz      .no
+        jz      .none
 .next_variable:
         cmp     byte [es:di], 0
-        je      .no
-        mov     si, lang_key
-        mov     cx, lang_key_end - lang_key
+        je      .none
+        push    si
+        push    cx
         repe    cmpsb
+        pop     cx
+        pop     si
         je      .found
         dec     di                      ; back on the byte that differed
+        push    cx
         xor     al, al
         mov     cx, 0FFFFh
         repne   scasb
+        pop     cx
         jmp     .next_variable
 .found:
+        clc
+        ret
+.none:
+        stc
+        ret
+
+; CF set when the environment's LANG names English: "EN" in any case, alone
+; or before a character that is not a letter (EN_US, en-GB), as the menu
+; program reads it. Changes ES and DI.
+english_wanted:
+        mov     si, lang_key
+        mov     cx, lang_key_end - lang_key
+        call    find_variable
+        jc      .no
         mov     ax, [es:di]
         or      ax, 2020h
         cmp     ax, 'en'
@@ -526,6 +552,36 @@ english_wanted:
         clc
         ret
 
+; CF clear when the environment's COMSPEC names the command interpreter of
+; the settings, with DI at that value in the environment.
+comspec_same:
+        mov     si, comspec_key
+        mov     cx, comspec_key_end - comspec_key
+        call    find_variable
+        jc      .done
+        mov     si, config_interpreter
+        mov     cx, CONFIG_TEXT_SIZE
+        push    di
+.compare:
+        lodsb
+        scasb
+        jne     .differs
+        test    al, al
+        loopnz  .compare
+        jz      .same
+        ; A field without its NUL: the value must end with it.
+        cmp     byte [es:di], 0
+        je      .same
+.differs:
+        stc
+.same:
+        pop     di
+.done:
+        ret
+
+comspec_key:
+        db      "COMSPEC="
+comspec_key_end:
 lang_key:
         db      "LANG="
 lang_key_end:
