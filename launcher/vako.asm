@@ -18,11 +18,12 @@
 ;
 ; Runs on any DOS from 2.0 on and on an 8086 (the menu program needs a 386).
 ;
-; What stays, in one block: the PSP, whose unused end holds the CommBlock,
-; the loop's words and the texts of a failed start; the loop's code, moved
-; down over the settings once init has read them; its stack; the three paths
-; at their own lengths; and a copy of the environment, whose own block is
-; given back (a child's environment takes its place).
+; What stays, in one block: the PSP, whose reserved bytes and unused end
+; hold the loop's words, the CommBlock and the EXEC parameters; over the jump
+; and the settings, once init has read them, the blank FCB, the texts of a
+; failed start and the loop's code, moved down; its stack; a copy of the
+; environment, whose own block is given back (the next program's environment
+; takes its place); and the paths at their own lengths.
 
         bits    16
         cpu     8086
@@ -99,8 +100,8 @@ config_end:
 %endif
 
 ; ---- the resident loop, run at RESIDENT -----------------------------------
-; Stored after the settings; init moves it down. Its stack follows it, and
-; the paths follow the stack.
+; Stored after the settings; init moves it down. Its stack follows it, then
+; the environment's copy and the paths.
         section resident follows=.text align=1 vstart=RESIDENT
 ; init ends here: DOS shrinks our memory (AH=4Ah) while the code that runs
 ; next is already in the part that stays. init has set the loop's stack, and
