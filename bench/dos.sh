@@ -93,10 +93,11 @@ launcher_name=$(mem MENU launcher_name)
 if [ -n "$launcher" ]; then
   program=${launcher%+*}
   environment=${launcher#*+}
-  # The whole cost: both blocks, their headers and any hole between them.
+  # The whole cost: its blocks (the program block holds the copy of its
+  # environment), their headers and any hole between or right below them.
   row "$section" "Launcher resident while an item runs" \
     "$launcher_whole paragraphs ($((launcher_whole * 16)) bytes) in all" \
-    "program $program + environment $environment + headers and holes $((launcher_whole - program - environment)) (MCB name ${launcher_name:-none})" "" "" "$cmd"
+    "program block $program (its environment's copy inside) + other blocks $environment + headers and holes $((launcher_whole - program - environment)) (MCB name ${launcher_name:-none})" "" "" "$cmd"
 else
   row "$section" "Launcher resident while an item runs" "failed: item A did not run$why" "" "" "" "$cmd"
 fi

@@ -9,7 +9,8 @@
 //                   launcher started), program block + environment;
 //                   launcher_whole: from the header of its lowest block to
 //                   the end of its program block, headers and holes
-//                   included, as a memory tool counts what it costs; shell:
+//                   included, and a free block right below it (a hole it
+//                   left), as a memory tool counts what it costs; shell:
 //                   the command interpreter's blocks; chain: each block as
 //                   segment:owner:paragraphs:name
 //   PROBE TICK      "TICK N": the BIOS tick count (0040:006C), 18.2 a second
@@ -76,6 +77,7 @@ void report_memory(const char* tag) {
     char chain[800];
     uint16_t used = 0;
     uint16_t launcher_lowest = 0xFFFF;
+    uint16_t below = 0, below_owner = 0xFFFF, below_size = 0, hole_below = 0;
     chain[0] = 0;
     for (int16_t guard = 0; guard < 200; guard++) {
         uint8_t kind = peek8(mcb, 0);
@@ -87,7 +89,10 @@ void report_memory(const char* tag) {
             if (owner == own) own_paras += size;
             if (owner == shell && shell != own) shell_paras += size;
             if (owner == launcher && launcher != shell) {
-                if (mcb < launcher_lowest) launcher_lowest = mcb;
+                if (mcb < launcher_lowest) {
+                    launcher_lowest = mcb;
+                    hole_below = below_owner == 0 && below ? below_size + 1 : 0;
+                }
                 if (start == launcher) launcher_program += size;
                 else launcher_env += size;
             }
@@ -97,12 +102,15 @@ void report_memory(const char* tag) {
         used = (uint16_t)(used + rt_format(chain + used, (uint16_t)(sizeof chain - used), " %04X:%04X:%u:%s",
                                            mcb, owner, size, name));
         if (kind == 'Z') break;
+        below = mcb;
+        below_owner = owner;
+        below_size = size;
         mcb = (uint16_t)(mcb + size + 1);
     }
     char launcher_name[9];
     block_name((uint16_t)(launcher - 1), launcher_name);
     uint32_t launcher_whole =
-        launcher_lowest < launcher ? launcher + launcher_program - launcher_lowest : 0;
+        launcher_lowest < launcher ? launcher + launcher_program - launcher_lowest + hole_below : 0;
     rt_format(line, sizeof line,
               "MEM %s free=%lu own=%lu launcher=%lu+%lu launcher_whole=%lu launcher_name=%s shell=%lu chain=%s",
               tag, (unsigned long)(free_paras + own_paras), (unsigned long)own_paras,

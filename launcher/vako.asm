@@ -12,30 +12,42 @@
 ; menu program with launcher_error 1 and the path tried as its tail.
 ;
 ; Errorlevel: 0 after the user quit, 1 when the menu program cannot be
-; started (after a line that names it and says why), and the menu program's
-; own code when it ends with one (255: it has said why).
+; started (after a line that names it and says why, in English when LANG
+; says so), and the menu program's own code when it ends with one (255: it
+; has said why).
 ;
 ; Runs on any DOS from 2.0 on and on an 8086 (the menu program needs a 386).
+;
+; What stays, in one block: the PSP, whose reserved bytes and unused end
+; hold the loop's words, the CommBlock and the EXEC parameters; over the jump
+; and the settings, once init has read them, the blank FCB, the texts of a
+; failed start and the loop's code, moved down; its stack; a copy of the
+; environment, whose own block is given back (the next program's environment
+; takes its place); and the paths at their own lengths.
 
         bits    16
         cpu     8086
         org     100h
 
 ; The CommBlock lives in the unused end of our own PSP (the FCBs and the
-; command tail, which DOS fills only from our own command line), and beside
-; it the few words the loop keeps.
+; command tail, which DOS fills only from our own command line), beside it
+; the EXEC parameters, and in the reserved bytes before the first FCB the few
+; words the loop keeps.
+START_DRIVE     equ     53h             ; the drive the user started from
+OLD_POINTER     equ     54h             ; what 0040:00F0 held before, 4 bytes
+NO_TAIL         equ     58h             ; the menu program's tail: length 0, CR
 BLOCK           equ     5Ch             ; the CommBlock, 138 bytes, to E5h
 EXEC_BLOCK      equ     0E6h            ; EXEC parameters, 14 bytes
-START_DRIVE     equ     0F4h            ; the drive the user started from
-OLD_POINTER     equ     0F5h            ; what 0040:00F0 held before, 4 bytes
-; And over the jump and the menu program's drive and directory, which only
-; init reads: the blank FCB (drive 0, a name of blanks) given to children,
-; and the texts of a failed start, copied there by init. The FCB's name ends
-; in the blank that starts the first text; what DOS copies after the name
-; (the record fields) is set by whoever opens the FCB.
-BLANK_FCB       equ     0F9h            ; drive 0 and ten blanks
+; And over the jump and the settings, once init has read them: the blank FCB
+; (drive 0, a name of blanks) given to children, and the texts of a failed
+; start. The FCB's name ends in the blank that starts the first text; what
+; DOS copies after the name (the record fields) is set by whoever opens it.
+BLANK_FCB       equ     0F4h            ; drive 0 and ten blanks
 BLANK_FCB_SIZE  equ     11
-FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE  ; to the command interpreter's path
+FAILURE_TEXTS   equ     BLANK_FCB + BLANK_FCB_SIZE
+FAILURE_TEXTS_SIZE equ  46
+; The loop's code runs from here on.
+RESIDENT        equ     FAILURE_TEXTS + FAILURE_TEXTS_SIZE
 
 ; CommBlock fields
 CB_ERROR        equ     24              ; launcher_error
@@ -61,6 +73,7 @@ NO_DIRECTORY    equ     2
 STACK_SIZE      equ     128
 
 ; ---- bytes 0 to 4: the jump over the settings ----------------------------
+        section .text align=1
         jmp     init
         times   CONFIG_OFFSET - ($ - $$) db 0
 
@@ -74,6 +87,7 @@ config_interpreter:
         times   CONFIG_TEXT_SIZE - ($ - config_interpreter) db 0
         ; Ends the command interpreter's path when its field lacks a NUL.
         db      0
+config_end:
 
 %if BLOCK + BLOCK_SIZE > EXEC_BLOCK
 %error "the CommBlock must end before the EXEC parameters"
@@ -81,8 +95,14 @@ config_interpreter:
 %if config_drive - $$ != CONFIG_OFFSET || $ - $$ != CONFIG_OFFSET + 1 + 2 * CONFIG_TEXT_SIZE + 1
 %error "LauncherConfig must sit at bytes 5 to 87"
 %endif
+%if NO_TAIL + 2 > BLOCK || EXEC_BLOCK + 14 > BLANK_FCB
+%error "the words beside the CommBlock overlap"
+%endif
 
-; ---- the resident loop ----------------------------------------------------
+; ---- the resident loop, run at RESIDENT -----------------------------------
+; Stored after the settings; init moves it down. Its stack follows it, then
+; the environment's copy and the paths.
+        section resident follows=.text align=1 vstart=RESIDENT
 ; init ends here: DOS shrinks our memory (AH=4Ah) while the code that runs
 ; next is already in the part that stays. init has set the loop's stack, and
 ; every way back to menu_loop leaves it as it was.
@@ -92,8 +112,9 @@ menu_loop:
         ; Back to where the user typed VAKO: the menu files and vako.cfg are
         ; there, and the menu program opens them by bare name.
         call    back_to_start
-        mov     dx, menu_path
-        mov     ax, no_tail
+        mov     dx, 0                   ; VAKOMAIN.EXE's path
+menu_path_1     equ     $ - 2
+        mov     ax, NO_TAIL
         call    exec
         jc      menu_failed
         mov     ah, 4Dh
@@ -123,13 +144,15 @@ menu_loop:
         call    change_directory
         mov     al, NO_DIRECTORY
         jc      .not_run
-        mov     dx, config_interpreter
+        mov     dx, 0                   ; the command interpreter's path
+interpreter     equ     $ - 2
         mov     ax, BLOCK + CB_TAIL_LENGTH
         call    exec
         jnc     menu_loop
         ; The path tried goes back as the tail, for the menu to name it: the
-        ; whole field and its NUL, the text ending at the first NUL.
-        mov     si, config_interpreter
+        ; text ending at its NUL, in a tail as long as the settings' field.
+        mov     si, 0                   ; the command interpreter's path
+interpreter_tail equ    $ - 2
         mov     di, BLOCK + CB_TAIL
         mov     cx, CONFIG_TEXT_SIZE + 1
         mov     [BLOCK + CB_TAIL_LENGTH], cl
@@ -137,20 +160,20 @@ menu_loop:
         mov     al, NO_INTERPRETER
 .not_run:
         ; Nothing ran: the menu comes straight back, without the key prompt,
-        ; and says why.
-        cbw
-        mov     [BLOCK + CB_ERROR], ax
-        cwd
+        ; and says why (the error's high byte is 0: the menu program clears
+        ; the whole word when it reads it).
+        mov     [BLOCK + CB_ERROR], al
+        cwd                             ; AH is below 80h: a DOS error, 19h or 3Bh
         mov     [BLOCK + CB_WAIT], dx
         jmp     menu_loop
 
 ; The menu program cannot be started (AX: the DOS error): one line that
 ; names it and says why, and errorlevel 1.
 menu_failed:
-        mov     si, text_missing
+        mov     dx, text_missing
         cmp     al, 3                   ; file or path not found
         jbe     .say
-        mov     si, text_no_memory
+        mov     dx, text_no_memory
         cmp     al, 8
         je      .say
         ; Any other error by its number.
@@ -158,39 +181,42 @@ menu_failed:
         add     ax, '00'
         xchg    al, ah
         mov     [dos_error_number], ax
-        mov     si, text_dos_error
+        mov     dx, text_dos_error
 .say:
-        push    si
-        mov     si, menu_path
-        call    print_text
-        pop     si
-        call    print_text
-        mov     si, text_line_end
-        call    print_text
+        ; The path, its NUL made the end DOS prints to, and the reason with
+        ; its line end. Nothing starts the menu program after this.
+        push    dx
+        mov     byte [0], '$'           ; the NUL after VAKOMAIN.EXE's path
+menu_path_end   equ     $ - 3
+        mov     dx, 0                   ; VAKOMAIN.EXE's path
+menu_path_2     equ     $ - 2
+        mov     ah, 9
+        int     21h
+        pop     dx
+        int     21h                     ; DOS keeps AH
         mov     al, 1
         ; on into quit
 
-; Ends with errorlevel AL.
+; Ends with errorlevel AL. The user's drive and directory are current: the
+; menu program runs there and changes neither.
 quit:
-        push    ax
-        call    back_to_start
         ; The block goes out of use: a menu program started later must not
         ; find a signature in freed memory. 0040:00F0 gets its old value.
-        mov     ax, 40h
-        mov     es, ax
-        mov     [BLOCK], ah
+        mov     dx, 40h
+        mov     es, dx
+        mov     [BLOCK], dh
         mov     si, OLD_POINTER
         mov     di, 0F0h
         movsw
         movsw
-        pop     ax
         mov     ah, 4Ch
         int     21h
 
 ; The user's drive and directory.
 back_to_start:
         mov     dl, [START_DRIVE]
-        mov     si, start_directory
+        mov     si, 0                   ; the user's directory
+start_directory equ     $ - 2
         ; on into change_directory
 
 ; Makes drive DL (0 = A:) current, then directory DS:SI on it; an empty
@@ -203,16 +229,14 @@ change_directory:
         mov     ah, 19h                 ; 0Eh says nothing: ask where we are
         int     21h
         cmp     al, dl
-        jne     .failed
-        cmp     byte [si], 0
-        je      .done                   ; CF clear after an equal compare
+        stc
+        jne     .done
+        cmp     byte [si], 0            ; clears CF
+        je      .done
         mov     dx, si
         mov     ah, 3Bh
         int     21h
 .done:
-        ret
-.failed:
-        stc
         ret
 
 ; Runs the program at DS:DX with the command tail at DS:AX and the rest of
@@ -229,43 +253,74 @@ exec:
         mov     bx, cs
         cli
         mov     ss, bx
-        mov     sp, stack_top - 2
+        mov     sp, STACK_TOP - 2
         sti
         mov     ds, bx
         mov     es, bx
         cld
         ret
+resident_end:
 
-; Writes the NUL-terminated text at DS:SI to standard output.
-print_text:
-        lodsb
-        test    al, al
-        jz      .done
-        xchg    dx, ax
-        mov     ah, 2
-        int     21h
-        jmp     print_text
-.done:
-        ret
+; The loop's stack, up to the paragraph where the copy of the environment
+; starts; after that copy the paths: VAKOMAIN.EXE's ("X:" directory "\"
+; "VAKOMAIN.EXE"), the command interpreter's (unless COMSPEC in the copy
+; names it) and the user's directory ("\" and what DOS reports), each as
+; long as it is and ended by its NUL.
+STACK_TOP       equ     (RESIDENT + (resident_end - shrink_and_loop) + STACK_SIZE + 15) & 0FFF0h
 
-; ---- resident data, filled by init ---------------------------------------
-; "X:" directory "\" "VAKOMAIN.EXE" and a NUL
-menu_path:
-        times   2 + CONFIG_TEXT_SIZE + 1 + 12 + 1 db 0
-; "\" and what DOS reports as the current directory (at most 64 bytes)
-start_directory:
-        times   1 + 64 db 0
+; The texts of a failed start, at FAILURE_TEXTS, ended by "$" for DOS to
+; print.
+text_missing    equ     FAILURE_TEXTS
+text_no_memory  equ     FAILURE_TEXTS + 11
+text_dos_error  equ     FAILURE_TEXTS + 30
+dos_error_number equ    FAILURE_TEXTS + 41
 
 ; ---- start-up, given back to DOS once the loop runs ----------------------
-; The loop's stack lies over this code: init keeps the stack DOS gave a .COM
-; program (the top of its segment) until it jumps into the loop.
-init:
-stack_top       equ     init + STACK_SIZE
-RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
+        section init follows=resident align=1
+; The moves that leave the resident part in place. They are stored right
+; after the loop's code, which lands lower, and below where the loop's stack
+; ends, so that nothing they move lands on them. The stack DOS gave a .COM
+; program (the top of its segment) is kept until the jump into the loop.
+; In: AX the environment DOS gave (0: none), DX its length, CX the paths'
+; length, BX the paragraphs that stay.
+resident_image  equ     finish - (resident_end - shrink_and_loop)
+finish:
+        push    cx
+        mov     si, resident_image
+        mov     di, RESIDENT
+        mov     cx, resident_end - shrink_and_loop
+        rep     movsb
+        mov     di, STACK_TOP
+        mov     ds, ax
+        xor     si, si
+        mov     cx, dx
+        rep     movsb
+        push    cs
+        pop     ds
+        pop     cx
+        mov     si, paths
+        rep     movsb
+        test    ax, ax
+        jz      .kept
+        ; The environment's own block goes back to DOS; the copy is ours.
+        mov     es, ax
+        mov     ah, 49h
+        int     21h
+        push    cs
+        pop     es
+.kept:
+        mov     sp, STACK_TOP
+        mov     ah, 4Ah
+        jmp     shrink_and_loop
+finish_end:
 
+; Stops the build when the moves reach the loop's stack's end.
+        times   -(100h + CONFIG_OFFSET + (config_end - config_drive) + (finish_end - finish) > RESIDENT + STACK_SIZE) db 0
+
+init:
         cld
-        ; A fresh CommBlock: signature, the main menu, zeros; our words after
-        ; it start at zero too.
+        ; A fresh CommBlock: signature, the main menu, zeros; the EXEC
+        ; parameters after it start at zero too.
         mov     di, BLOCK
         xor     ax, ax
         mov     cx, (100h - BLOCK) / 2
@@ -274,32 +329,58 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, fresh_block
         mov     cx, fresh_block_end - fresh_block
         rep     movsb
-        ; Where the user typed VAKO.
-        mov     ah, 19h
+        ; The environment's copy: its variables, and from DOS 3 on the word
+        ; and the program name after them, by which a memory overview names
+        ; us. Children get the copy, and a memory overview finds it through
+        ; the PSP, once init ends.
+        mov     ah, 30h
         int     21h
-        mov     [START_DRIVE], al
-        mov     byte [start_directory], '\'
-        mov     si, start_directory + 1
-        xor     dl, dl
-        mov     ah, 47h
-        int     21h
+        xchg    ax, bx                  ; BL: the major DOS version
+        xor     dx, dx                  ; no environment, nothing to copy
+        mov     ax, [2Ch]
+        test    ax, ax
+        jz      .sized
+        mov     es, ax
+        xor     di, di
+        xor     al, al
+.variable:
+        mov     cx, 8000h
+        cmp     [es:di], al
+        je      .variables_end
+        repne   scasb
+        jmp     .variable
+.variables_end:
+        inc     di
+        cmp     bl, 3
+        jb      .measured
+        inc     di                      ; the word before the name
+        inc     di
+        mov     cx, 128
+        repne   scasb                   ; the name and its NUL
+.measured:
+        mov     dx, di
+        mov     ax, cs
+        add     ax, STACK_TOP / 16
+        mov     [EXEC_BLOCK], ax
+        push    cs
+        pop     es
+.sized:
+        ; BP: where a byte at DI here lands.
+        mov     bp, STACK_TOP - paths
+        add     bp, dx
         ; The menu program's path: letter, ":", directory (to the end of its
         ; field), a "\" unless it ends in one, "VAKOMAIN.EXE".
-        mov     di, menu_path
+        mov     di, paths
+        lea     ax, [bp + di]
+        mov     [resident_image + menu_path_1 - shrink_and_loop], ax
+        mov     [resident_image + menu_path_2 - shrink_and_loop], ax
         mov     al, [config_drive]
         add     al, 'A'
         stosb
         mov     al, ':'
         stosb
         mov     si, config_directory
-        mov     cx, CONFIG_TEXT_SIZE
-.copy_directory:
-        lodsb
-        test    al, al
-        jz      .directory_done
-        stosb
-        loop    .copy_directory
-.directory_done:
+        call    copy_field
         cmp     byte [di - 1], '\'
         je      .add_name
         mov     al, '\'
@@ -308,18 +389,76 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     si, menu_name
         mov     cx, menu_name_end - menu_name
         rep     movsb
-        ; Now that the directory has been read: the blank FCB, and the
-        ; texts of a failed start.
+        lea     ax, [bp + di - 1]
+        mov     [resident_image + menu_path_end - shrink_and_loop], ax
+        ; The command interpreter's path: COMSPEC's value in the copy of the
+        ; environment when it names the same one (the usual case), else a
+        ; path of its own.
+        push    di
+        call    comspec_same
+        lea     ax, [word di + STACK_TOP]
+        pop     di
+        push    cs
+        pop     es
+        jnc     .interpreter_known
+        lea     ax, [bp + di]
+        push    ax
+        mov     si, config_interpreter
+        call    copy_field
+        xor     al, al
+        stosb
+        pop     ax
+.interpreter_known:
+        mov     [resident_image + interpreter - shrink_and_loop], ax
+        mov     [resident_image + interpreter_tail - shrink_and_loop], ax
+        ; Where the user typed VAKO.
+        lea     ax, [bp + di]
+        mov     [resident_image + start_directory - shrink_and_loop], ax
+        mov     ah, 19h
+        int     21h
+        mov     [START_DRIVE], al
+        mov     al, '\'
+        stosb
+        mov     si, di
+        xor     dl, dl
+        mov     ah, 47h
+        int     21h
+        xor     al, al
+        mov     cx, 65
+        repne   scasb
+        ; The paths' length, and the paragraphs that stay.
+        mov     cx, di
+        sub     cx, paths
+        lea     bx, [bp + di + 15]
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        shr     bx, 1
+        push    bx
+        push    cx
+        sub     bp, STACK_TOP - paths   ; the environment's length
+        push    bp
+        ; Now that the settings have been read: the blank FCB, and the texts
+        ; of a failed start, in English when LANG says so.
         mov     di, BLANK_FCB
         xor     al, al
         stosb
         mov     al, ' '
         mov     cx, BLANK_FCB_SIZE - 1
         rep     stosb
-        mov     si, failure_texts
-        mov     cx, failure_texts_end - failure_texts
+        push    di
+        call    english_wanted
+        pop     di
+        push    cs
+        pop     es
+        mov     si, norwegian_texts
+        jnc     .copy_texts
+        mov     si, english_texts
+.copy_texts:
+        mov     cx, FAILURE_TEXTS_SIZE
         rep     movsb
-        ; EXEC parameters: a copy of our environment, the tail, the FCBs.
+        mov     word [NO_TAIL], 0D00h
+        ; EXEC parameters: the environment (set above), the tail, the FCBs.
         mov     [EXEC_BLOCK + 4], cs
         mov     word [EXEC_BLOCK + 6], BLANK_FCB
         mov     [EXEC_BLOCK + 8], cs
@@ -336,47 +475,133 @@ RESIDENT_PARAGRAPHS equ (stack_top - $$ + 100h + 15) / 16
         mov     [es:0F2h], cs
         push    cs
         pop     es
-        ; Keep the PSP, the loop, its data and stack.
-.into_loop:
-        mov     sp, stack_top
-        mov     bx, RESIDENT_PARAGRAPHS
-        mov     ah, 4Ah
-        jmp     shrink_and_loop
+        pop     dx
+        pop     cx
+        pop     bx
+        ; The PSP names the copy from now on (0 when there is none).
+        mov     ax, [EXEC_BLOCK]
+        xchg    ax, [2Ch]
+        jmp     finish
 
-; The environment stays as DOS gave it: our name after its variables is what
-; a memory overview names us by (DOS 3 and later), and cutting the block
-; would leave a hole below us that no program could use.
+; Copies the text at SI to DI, to its NUL (not copied) or to the end of its
+; field of the settings.
+copy_field:
+        mov     cx, CONFIG_TEXT_SIZE
+.next:
+        lodsb
+        test    al, al
+        jz      .done
+        stosb
+        loop    .next
+.done:
+        ret
 
-; Copied to FAILURE_TEXTS, over the menu program's directory. The NUL that
-; ends ": for lite minne" and the CR after it are the menu program's empty
-; command tail (length 0, CR).
-failure_texts:
-text_missing    equ     FAILURE_TEXTS + $ - failure_texts
-        db      " mangler", 0
-text_no_memory  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": for lite minne"
-no_tail         equ     FAILURE_TEXTS + $ - failure_texts
-        db      0
-text_line_end   equ     FAILURE_TEXTS + $ - failure_texts
-        db      13, 10, 0
-text_dos_error  equ     FAILURE_TEXTS + $ - failure_texts
-        db      ": DOS-feil "
-dos_error_number equ    FAILURE_TEXTS + $ - failure_texts
-        db      "00", 0
-failure_texts_end:
+; Finds the variable whose name and "=" are the CX bytes at SI in the
+; environment DOS gave: CF clear and ES:DI on its value, or CF set. Changes
+; AX, CX, SI, DI and ES.
+find_variable:
+        mov     es, [2Ch]
+        xor     di, di
+        mov     ax, es
+        test    ax, ax
+        jz      .none
+.next_variable:
+        cmp     byte [es:di], 0
+        je      .none
+        push    si
+        push    cx
+        repe    cmpsb
+        pop     cx
+        pop     si
+        je      .found
+        dec     di                      ; back on the byte that differed
+        push    cx
+        xor     al, al
+        mov     cx, 0FFFFh
+        repne   scasb
+        pop     cx
+        jmp     .next_variable
+.found:
+        clc
+        ret
+.none:
+        stc
+        ret
 
-%if FAILURE_TEXTS + (failure_texts_end - failure_texts) > 100h + (config_interpreter - $$)
-%error "the texts of a failed start must end before the command interpreter's path"
+; CF set when the environment's LANG names English: "EN" in any case, alone
+; or before a character that is not a letter (EN_US, en-GB), as the menu
+; program reads it. Changes ES and DI.
+english_wanted:
+        mov     si, lang_key
+        mov     cx, lang_key_end - lang_key
+        call    find_variable
+        jc      .no
+        mov     ax, [es:di]
+        or      ax, 2020h
+        cmp     ax, 'en'
+        jne     .no
+        mov     al, [es:di + 2]
+        or      al, 20h
+        cmp     al, 'a'
+        jb      .yes
+        cmp     al, 'z'
+        jbe     .no
+.yes:
+        stc
+        ret
+.no:
+        clc
+        ret
+
+; CF clear when the environment's COMSPEC names the command interpreter of
+; the settings, with DI at that value in the environment.
+comspec_same:
+        mov     si, comspec_key
+        mov     cx, comspec_key_end - comspec_key
+        call    find_variable
+        jc      .done
+        mov     si, config_interpreter
+        mov     cx, CONFIG_TEXT_SIZE
+        push    di
+.compare:
+        lodsb
+        scasb
+        jne     .differs
+        test    al, al
+        loopnz  .compare
+        jz      .same
+        ; A field without its NUL: the value must end with it.
+        cmp     byte [es:di], 0
+        je      .same
+.differs:
+        stc
+.same:
+        pop     di
+.done:
+        ret
+
+comspec_key:
+        db      "COMSPEC="
+comspec_key_end:
+lang_key:
+        db      "LANG="
+lang_key_end:
+
+; The texts of a failed start, copied to FAILURE_TEXTS at the offsets the
+; loop names them by.
+norwegian_texts:
+        db      " mangler", 13, 10, "$"
+        db      ": for lite minne", 13, 10, "$"
+        db      ": DOS-feil ", "00", 13, 10, "$"
+%if $ - norwegian_texts != FAILURE_TEXTS_SIZE
+%error "the Norwegian texts of a failed start must fill their room"
 %endif
-%if OLD_POINTER + 4 > BLANK_FCB || EXEC_BLOCK + 14 > START_DRIVE
-%error "the words beside the CommBlock overlap"
-%endif
-%if text_missing != FAILURE_TEXTS
-%error "the FCB's name must end in the blank that starts the first text"
-%endif
-
-%if init.into_loop - stack_top < 0
-%error "the loop's stack must not reach the code that sets it"
+english_texts:
+        db      " missing", 13, 10, "$"
+        db      ": out of memory", 13, 10, "$", 0
+        db      ": DOS code ", "00", 13, 10, "$"
+%if $ - english_texts != FAILURE_TEXTS_SIZE
+%error "the English texts of a failed start must fill their room"
 %endif
 
 menu_name:
@@ -386,3 +611,7 @@ fresh_block:
         db      "VAKOLINE  ", 0         ; signature, all 11 bytes compared
         db      "VAKO0000.VKO", 0       ; the main menu
 fresh_block_end:
+
+; The paths are put together here, past the end of the file, and moved
+; after the environment's copy at the end.
+paths:

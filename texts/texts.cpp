@@ -7,13 +7,10 @@
 // follow, and at the end the txt_ names that point at the chosen set. A new
 // text: its Norwegian and English definitions, a TEXT (or LIST) line, and a
 // SLOT in the table of the program that shows it.
-// Printed by the DOS start-up code itself, before any language is chosen:
-// a plain array under its own name.
-const char txt_needs_386[] = "Programmet krever en 80386-prosessor eller nyere.\r\n";
-
 namespace norwegian {
 // ---- shared by both programs ----
 const char txt_no_memory[] = "For lite minne tilgjengelig.\r\n";
+const char txt_needs_386[] = "Programmet krever en 80386-prosessor eller nyere.\r\n";
 const char txt_error_title[] = " Feil ";
 const char txt_error_format[] = "%s.  Trykk ESC";
 const char txt_version[] = "v1.7.1";
@@ -213,6 +210,7 @@ using norwegian::txt_config_summary_menu_name;
 using norwegian::txt_config_summary_command;
 // ---- shared by both programs ----
 const char txt_no_memory[] = "Not enough memory.\r\n";
+const char txt_needs_386[] = "This program needs an 80386 processor or later.\r\n";
 const char txt_error_title[] = " Error ";
 const char txt_error_format[] = "%s.  Press ESC";
 const char txt_yes[] = "Yes";
@@ -410,6 +408,11 @@ LIST(txt_info_keys)
 LIST(txt_info_key_help)
 LIST(txt_config_help)
 TEXT(txt_no_memory)
+TEXT(txt_needs_386)
+// The DOS start-up code prints this line before any of ours runs and reads
+// LANG itself: Norwegian first, English second.
+extern "C" const char* const vako_needs_386_texts[2] = {norwegian::txt_needs_386,
+                                                         english::txt_needs_386};
 TEXT(txt_error_title)
 TEXT(txt_error_format)
 TEXT(txt_version)
@@ -563,8 +566,8 @@ struct ListSlot {
 #define SLOT(name) {&name, {norwegian::name, english::name}}
 
 const TextSlot shared_slots[] = {
-    SLOT(txt_no_memory), SLOT(txt_error_title), SLOT(txt_error_format), SLOT(txt_version),
-    SLOT(txt_yes), SLOT(txt_no), SLOT(txt_yes_key), SLOT(txt_no_key),
+    SLOT(txt_no_memory), SLOT(txt_needs_386), SLOT(txt_error_title), SLOT(txt_error_format),
+    SLOT(txt_version), SLOT(txt_yes), SLOT(txt_no), SLOT(txt_yes_key), SLOT(txt_no_key),
 };
 const TextSlot menu_slots[] = {
     SLOT(txt_need_launcher), SLOT(txt_press_key_line), SLOT(txt_closing_quit),

@@ -28,8 +28,10 @@ extern bool texts_linux_forms;
 // ---- shared by both programs ----
 extern const char* txt_no_memory;         // "For lite minne tilgjengelig.\r\n"
 // Printed by the DOS start-up code before a 286 or older, before any other
-// code runs: one line, ASCII only; a plain array under this very name.
-extern const char txt_needs_386[];
+// code runs: one line, ASCII only. The start-up takes it from
+// vako_needs_386_texts (Norwegian, English) by the environment's LANG.
+extern const char* txt_needs_386;         // "Programmet krever en 80386-prosessor eller nyere.\r\n"
+extern "C" const char* const vako_needs_386_texts[2];
 extern const char* txt_error_title;       // " Feil "
 extern const char* txt_error_format;      // "%s.  Trykk ESC"
 extern const char* txt_version;           // "v1.7.1"

@@ -12,7 +12,7 @@ extern vako_program_main        ; int vako_program_main(), one per program
 extern vako_psp_segment
 extern __bss_start, __bss_end
 extern __data_paragraphs        ; data, bss and stack, in paragraphs
-extern txt_needs_386            ; the line an older CPU gets, NUL-terminated
+extern vako_needs_386_texts     ; the line an older CPU gets: Norwegian, English
 
 global start, cpu_ok
 
@@ -46,7 +46,45 @@ start:
         test    ax, 0F000h
         jnz     cpu_ok
 .old_cpu:
-        mov     si, txt_needs_386
+        ; In English when the environment's LANG says so: "EN" in any case,
+        ; alone or before a character that is not a letter, as the programs
+        ; read it later. The table holds 32-bit pointers.
+        xor     si, si                  ; Norwegian
+        mov     es, bx
+        mov     es, [es:2Ch]
+        xor     di, di
+        mov     ax, es
+        test    ax, ax
+        jz      .chosen
+.variable:
+        cmp     byte [es:di], 0
+        je      .chosen
+        cmp     word [es:di], 'LA'
+        jne     .next_variable
+        cmp     word [es:di + 2], 'NG'
+        jne     .next_variable
+        cmp     byte [es:di + 4], '='
+        jne     .next_variable
+        mov     ax, [es:di + 5]
+        or      ax, 2020h
+        cmp     ax, 'en'
+        jne     .chosen
+        mov     al, [es:di + 7]
+        or      al, 20h
+        cmp     al, 'a'
+        jb      .english
+        cmp     al, 'z'
+        jbe     .chosen
+.english:
+        mov     si, 4
+        jmp     .chosen
+.next_variable:
+        xor     al, al
+        mov     cx, 0FFFFh
+        repne   scasb
+        jmp     .variable
+.chosen:
+        mov     si, [vako_needs_386_texts + si]
 .print:
         lodsb
         test    al, al

@@ -352,7 +352,7 @@ TEST(Texts, EnglishIsComplete) {
         "txt_version", "txt_no_key", "txt_menu_header", "txt_memory_command", "txt_mem_system",
         "txt_mem_config_sys", "txt_mem_dos_shell", "txt_mem_unknown", "txt_info_product",
         "txt_info_keys[0]", "txt_config_summary_menu", "txt_config_summary_menu_name",
-        "txt_config_summary_command", "txt_needs_386"};
+        "txt_config_summary_command"};
     ASSERT_EQ(norwegian.size(), english.size());
     for (size_t i = 0; i < norwegian.size(); i++) {
         const std::string& name = norwegian[i].name;
@@ -360,6 +360,11 @@ TEST(Texts, EnglishIsComplete) {
             EXPECT_STREQ(english[i].text, norwegian[i].text) << name;
         else
             EXPECT_STRNE(english[i].text, norwegian[i].text) << name;
+    }
+    // The DOS start-up takes its CPU line from its own table, by LANG.
+    for (const TextSet& set : sets) {
+        select(set);
+        EXPECT_STREQ(vako_needs_386_texts[set.language], txt_needs_386) << set.name;
     }
 }
 
@@ -376,9 +381,7 @@ TEST(Texts, TableHasEveryText) {
     while (std::getline(in, line)) {
         std::smatch m;
         if (std::regex_search(line, m, decl_re)) declared.insert(m[1]);
-        if (line.rfind("extern const char txt_needs_386[];", 0) == 0) declared.insert("txt_needs_386");
-        // The DOS start-up prints txt_needs_386 itself, before any choice.
-        if (std::regex_search(line, m, array_re) && m[1] != "txt_needs_386")
+        if (std::regex_search(line, m, array_re))
             ADD_FAILURE() << m[1] << " is an array: declare it as a pointer with its English form";
     }
     for (const TextCase& c : all_texts()) listed.insert(c.name.substr(0, c.name.find('[')));
