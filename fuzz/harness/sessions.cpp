@@ -58,7 +58,7 @@ void end_session(SimPc& pc) {
 }  // namespace
 
 MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(launcher_block()) {
-    options.dir = folder.dir();
+    folder.attach(&options);
 }
 
 void MenuSession::run() {
@@ -129,7 +129,7 @@ void MenuSession::run() {
 
 int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys) {
     SimOptions o = options;
-    o.dir = folder.dir();
+    folder.attach(&o);
     SimPc& pc = session_pc(o);
     sim_install(&pc);
     FolderState before = folder.state();

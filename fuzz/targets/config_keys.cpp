@@ -23,7 +23,7 @@ void set_up(uint8_t choice, SimFolder& folder, SimOptions* options) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     if (size == 0) return 0;
     folder.clean();
     SimOptions options;

@@ -29,7 +29,7 @@ void check_bare_name_agrees(const CommBlock& block) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     folder.clean();
     put_menu_tree(folder);
 

@@ -63,7 +63,7 @@ void check_normalise_command(const std::string& typed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     Reader in{data, size};
     uint8_t control = in.byte();
     std::string directory = in.text(in.byte() % 48);

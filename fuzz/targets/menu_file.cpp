@@ -17,7 +17,7 @@ Adapter adapter_for(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     folder.clean();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     folder.put("VAKO0000.VKO", bytes);
