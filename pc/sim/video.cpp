@@ -88,14 +88,16 @@ void scroll_rect(SimPc& pc, uint32_t page, bool up, uint8_t lines, uint8_t attr,
         for (int row = bottom; row - shift >= top; row--)
             std::memmove(&pc.mem[row_at(row)], &pc.mem[row_at(row - shift)], width * 2);
     }
-    int first_blank = up ? bottom - shift + 1 : top;
-    for (int row = first_blank; row < first_blank + shift; row++) {
-        uint32_t at = row_at(row);
-        for (int i = 0; i < width; i++) {
-            pc.mem[at + i * 2] = ' ';
-            pc.mem[at + i * 2 + 1] = attr;
-        }
+    // One blank row made once and copied: every window a program opens or
+    // clears comes through here.
+    uint8_t blank[2 * 256];
+    for (int i = 0; i < width; i++) {
+        blank[i * 2] = ' ';
+        blank[i * 2 + 1] = attr;
     }
+    int first_blank = up ? bottom - shift + 1 : top;
+    for (int row = first_blank; row < first_blank + shift; row++)
+        std::memcpy(&pc.mem[row_at(row)], blank, (size_t)width * 2);
 }
 
 void bios_scroll(bool up, uint8_t lines, uint8_t attr, uint8_t top, uint8_t left,
