@@ -52,7 +52,7 @@ namespace {
 // count of allocations against frees sees no leak in a reused PC.
 void end_session(SimPc& pc) {
     sim_install(nullptr);
-    pc.reset(SimOptions());
+    pc.power_off();
 }
 
 }  // namespace

@@ -108,6 +108,11 @@ struct SimPc {
     // up: memory cleared, every file closed, faults, snaps, counters and
     // callbacks gone. Cheaper than a new PC where one serves many runs.
     void reset(const SimOptions& options);
+    // Every file closed and what the PC holds on the host heap given back, as
+    // reset does, but its memory left as it stands: for a PC that waits for
+    // its next reset (the fuzz runs give back at the end of each input what
+    // the input took). Nothing but reset may follow.
+    void power_off();
     SimPc(const SimPc&) = delete;
     SimPc& operator=(const SimPc&) = delete;
 
