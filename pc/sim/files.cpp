@@ -148,6 +148,14 @@ void mark_changed(SimPc& pc, const std::string& upper) {
     if (SimMemoryFolder* folder = memory_folder(pc)) folder->changed.insert(upper);
 }
 
+// A file written through a handle is named by the name it has now, which a
+// rename since it was opened may have changed (none once it is deleted).
+void mark_changed(SimPc& pc, const SimMemoryFile* file) {
+    SimMemoryFolder* folder = memory_folder(pc);
+    for (const auto& [name, held] : folder->files)
+        if (held.get() == file) folder->changed.insert(name);
+}
+
 // A DOS name of the current directory of C:, and its host entry if there is one.
 struct Entry {
     std::string upper, path;
@@ -296,7 +304,7 @@ int16_t write_in_memory(SimPc& pc, SimFile& file, const void* buf, long count) {
     }
     file.written = true;
     file.memory->mtime = stamp_now(pc);
-    mark_changed(pc, file.dos_name);
+    mark_changed(pc, file.memory.get());
     return (int16_t)count;
 }
 
@@ -455,7 +463,7 @@ int16_t dos_set_stamp(int16_t handle, uint16_t time, uint16_t date) {
     if (take_fault(pc, FileOp::set_stamp, file->dos_name)) return -1;
     if (file->memory) {
         file->memory->mtime = from_dos_stamp(time, date);
-        mark_changed(pc, file->dos_name);
+        mark_changed(pc, file->memory.get());
         return 0;
     }
     set_mtime(file->fd, from_dos_stamp(time, date));

@@ -334,6 +334,14 @@ TEST_F(FilesTest, AMemoryFolderNamesEveryFileChanged) {
          }, {"A.TXT"}},
         {"attribute", [] { dos_set_attr("A.TXT", DOS_ATTR_READ_ONLY); }, {"A.TXT"}},
         {"rename", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
+        {"write after a rename", [this] {
+             int16_t h = dos_open("S.TXT", DOS_WRITE);
+             dos_rename("S.TXT", "R.TXT");
+             memory()->changed.clear();
+             dos_write(h, "s", 1);
+             dos_close(h);
+         }, {"R.TXT"}},
+        {"rename back", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
         {"delete", [] { dos_delete("S.TXT"); }, {"S.TXT"}},
         {"reads change nothing", [] {
              int16_t h = dos_open("A.TXT", DOS_READ);
