@@ -1,6 +1,7 @@
 // DOS file services (interrupt 21h) on the host folder that is the current
-// directory of drive C:, or on the memory folder that stands in for it. Handles index the running program's handle table in
-// its PSP (20 entries at PSP:0018h), which points into the system file table.
+// directory of drive C:, or on the memory folder that stands in for it.
+// Handles index the running program's handle table in its PSP (20 entries at
+// PSP:0018h), which points into the system file table.
 // The read-only attribute is the owner-write permission bit missing (honoured
 // even for root); the DOS date and time stamp is the file's mtime, taken as UTC
 // and set from the virtual clock whenever the program writes.
@@ -290,10 +291,16 @@ int16_t dos_close(int16_t handle) {
 
 namespace {
 
+// A memory folder's files end here, as on a full disk: a seek far past the
+// end and a write there would otherwise take that much of the host's memory.
+const size_t memory_file_limit = 16u << 20;
+
 // ah=40h in the memory folder; count -1 cuts the file at the position. A
 // write past the end fills the gap with zeros, as the host does.
 int16_t write_in_memory(SimPc& pc, SimFile& file, const void* buf, long count) {
     std::string& bytes = file.memory->bytes;
+    if (count > 0 && file.pos + (size_t)count > memory_file_limit)
+        count = file.pos < memory_file_limit ? (long)(memory_file_limit - file.pos) : 0;
     if (count < 0) {
         bytes.resize(file.pos);
         count = 0;

@@ -358,6 +358,21 @@ TEST_F(FilesTest, AMemoryFolderNamesEveryFileChanged) {
     }
 }
 
+// A write far past the end of a memory file comes back short, as on a full
+// disk of 16 MiB, rather than taking the host's memory.
+TEST_F(FilesTest, AMemoryFileEndsAtSixteenMegabytes) {
+    SimOptions options = pc->options;
+    options.memory = std::make_shared<SimMemoryFolder>();
+    boot(options);
+    int16_t h = dos_create("BIG.BIN", 0);
+    EXPECT_EQ(dos_seek(h, 0x7FFFFF00, DOS_SEEK_SET), 0x7FFFFF00);
+    EXPECT_EQ(dos_write(h, "x", 1), 0);
+    EXPECT_EQ(dos_seek(h, (16 << 20) - 2, DOS_SEEK_SET), (16 << 20) - 2);
+    EXPECT_EQ(dos_write(h, "xyz", 3), 2);
+    dos_close(h);
+    EXPECT_EQ(get("BIG.BIN").size(), 16u << 20);
+}
+
 TEST_P(AnyFolderTest, TwentyHandlesAndAProgramsFilesAreClosedAtItsEnd) {
     put("F", "f");
     int opened = 0;
