@@ -88,16 +88,14 @@ void scroll_rect(SimPc& pc, uint32_t page, bool up, uint8_t lines, uint8_t attr,
         for (int row = bottom; row - shift >= top; row--)
             std::memmove(&pc.mem[row_at(row)], &pc.mem[row_at(row - shift)], width * 2);
     }
-    // One blank row made once and copied: every window a program opens or
-    // clears comes through here.
-    uint8_t blank[2 * 256];
-    for (int i = 0; i < width; i++) {
-        blank[i * 2] = ' ';
-        blank[i * 2 + 1] = attr;
-    }
     int first_blank = up ? bottom - shift + 1 : top;
-    for (int row = first_blank; row < first_blank + shift; row++)
-        std::memcpy(&pc.mem[row_at(row)], blank, (size_t)width * 2);
+    for (int row = first_blank; row < first_blank + shift; row++) {
+        uint8_t* cell = &pc.mem[row_at(row)];
+        for (int i = 0; i < width; i++) {
+            cell[i * 2] = ' ';
+            cell[i * 2 + 1] = attr;
+        }
+    }
 }
 
 void bios_scroll(bool up, uint8_t lines, uint8_t attr, uint8_t top, uint8_t left,
