@@ -8,8 +8,9 @@
 namespace {
 
 // While a wait runs, each poll of the keyboard moves the clock on this far:
-// every second still gets its own tick, and ten minutes take a few thousand polls.
-const uint64_t poll_step_ms = 250;
+// every second still gets its own tick (so the clock and the idle count see
+// each), and ten minutes take a few hundred polls.
+const uint64_t poll_step_ms = 1000;
 
 KeyStep keys(std::initializer_list<const char*> names) {
     KeyStep step;

@@ -53,13 +53,13 @@ namespace {
 // count of allocations against frees sees no leak in a reused PC.
 void end_session(SimPc& pc) {
     sim_install(nullptr);
-    pc.reset(SimOptions());
+    pc.power_off();
 }
 
 }  // namespace
 
 MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(launcher_block()) {
-    options.dir = folder.dir();
+    folder.attach(&options);
 }
 
 void MenuSession::run() {
@@ -129,7 +129,7 @@ void MenuSession::run() {
 
 int run_config_session(SimFolder& folder, const SimOptions& options, KeyDriver& keys) {
     SimOptions o = options;
-    o.dir = folder.dir();
+    folder.attach(&o);
     SimPc& pc = session_pc(o);
     sim_install(&pc);
     FolderState before = folder.state();

@@ -23,7 +23,7 @@ void set_up(uint8_t choice, SimFolder& folder, SimOptions* options) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     if (size == 0) return 0;
     folder.clean();
     SimOptions options;
@@ -32,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t steps = size - 1 < max_steps ? size - 1 : max_steps;
     keys.add_bytes(config_alphabet(), data + 1, steps);
     run_config_session(folder, options, keys);
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

@@ -29,7 +29,7 @@ void check_bare_name_agrees(const CommBlock& block) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     folder.clean();
     put_menu_tree(folder);
 
@@ -49,5 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 3;
     session.run();
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

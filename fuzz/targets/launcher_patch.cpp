@@ -63,7 +63,7 @@ void check_normalise_command(const std::string& typed) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     Reader in{data, size};
     uint8_t control = in.byte();
     std::string directory = in.text(in.byte() % 48);
@@ -88,5 +88,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const char* name : {"Enter", "PgDn", "Esc", "Esc"})
         keys.add(KeyStep{{key_word(name)}, 0});
     run_config_session(folder, SimOptions(), keys);
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

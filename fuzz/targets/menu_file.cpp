@@ -17,7 +17,7 @@ Adapter adapter_for(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     folder.clean();
     std::string bytes(reinterpret_cast<const char*>(data), size);
     folder.put("VAKO0000.VKO", bytes);
@@ -34,5 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 2;
     session.run();
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

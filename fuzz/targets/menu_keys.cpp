@@ -47,7 +47,7 @@ void set_up(uint8_t choice, SimFolder& folder, SimOptions* options) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     if (size == 0) return 0;
     folder.clean();
     SimOptions options;
@@ -57,5 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     session.keys.add_bytes(menu_alphabet(), data + 1, steps);
     session.max_runs = 6;
     session.run();
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

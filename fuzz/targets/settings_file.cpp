@@ -7,7 +7,7 @@
 #include "fuzz/harness/sessions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static SimFolder folder;
+    static SimFolder folder{FolderPlace::memory};
     folder.clean();
     folder.put("VAKO.CFG", std::string(reinterpret_cast<const char*>(data), size));
     folder.put("VAKO0000.VKO", menu_bytes(empty_menu("H O V E D M E N Y")));
@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 1;
     session.run();
+    folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;
 }

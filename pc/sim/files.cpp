@@ -1,11 +1,13 @@
 // DOS file services (interrupt 21h) on the host folder that is the current
-// directory of drive C:. Handles index the running program's handle table in
-// its PSP (20 entries at PSP:0018h), which points into the system file table.
+// directory of drive C:, or on the memory folder that stands in for it.
+// Handles index the running program's handle table in its PSP (20 entries at
+// PSP:0018h), which points into the system file table.
 // The read-only attribute is the owner-write permission bit missing (honoured
 // even for root); the DOS date and time stamp is the file's mtime, taken as UTC
 // and set from the virtual clock whenever the program writes.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,7 +49,8 @@ bool free_slots(SimPc& pc, int16_t* handle, int* entry) {
 }
 
 int16_t install(SimPc& pc, int fd, uint8_t mode, const std::string& upper,
-                const std::string& path, int16_t handle, int entry) {
+                const std::string& path, int16_t handle, int entry,
+                const std::shared_ptr<SimMemoryFile>& memory = nullptr) {
     SimFile& file = pc.state->files[entry];
     file.used = true;
     file.device = false;
@@ -55,6 +58,8 @@ int16_t install(SimPc& pc, int fd, uint8_t mode, const std::string& upper,
     file.mode = mode;
     file.dos_name = upper;
     file.host_path = path;
+    file.memory = memory;
+    file.pos = 0;
     pc.mem[handle_table(pc) + handle] = (uint8_t)entry;
     return handle;
 }
@@ -130,10 +135,26 @@ void set_mtime(int fd, int64_t seconds) {
 }
 
 // The virtual clock as a directory entry keeps it (2-second steps).
-void stamp_now(SimPc& pc, int fd) {
+int64_t stamp_now(const SimPc& pc) {
     uint16_t time, date;
     to_dos_stamp(pc.state->start_seconds + (int64_t)(pc.now_ms / 1000), &time, &date);
-    set_mtime(fd, from_dos_stamp(time, date));
+    return from_dos_stamp(time, date);
+}
+
+void stamp_now(SimPc& pc, int fd) { set_mtime(fd, stamp_now(pc)); }
+
+SimMemoryFolder* memory_folder(const SimPc& pc) { return pc.options.memory.get(); }
+
+void mark_changed(SimPc& pc, const std::string& upper) {
+    if (SimMemoryFolder* folder = memory_folder(pc)) folder->changed.insert(upper);
+}
+
+// A file written through a handle is named by the name it has now, which a
+// rename since it was opened may have changed (none once it is deleted).
+void mark_changed(SimPc& pc, const SimMemoryFile* file) {
+    SimMemoryFolder* folder = memory_folder(pc);
+    for (const auto& [name, held] : folder->files)
+        if (held.get() == file) folder->changed.insert(name);
 }
 
 // A DOS name of the current directory of C:, and its host entry if there is one.
@@ -141,14 +162,38 @@ struct Entry {
     std::string upper, path;
     bool exists = false;
     HostKind kind = HostKind::file;
+    std::shared_ptr<SimMemoryFile> memory;  // in the memory folder: the file, when it exists
     bool file() const { return exists && kind == HostKind::file; }
+    bool read_only() const { return memory ? memory->read_only : ::read_only(path); }
 };
 
 bool resolve(SimPc& pc, const char* name, Entry* e) {
-    if (pc.state->drive != 2 || pc.options.dir.empty()) return false;
+    SimMemoryFolder* folder = memory_folder(pc);
+    if (pc.state->drive != 2 || (!folder && pc.options.dir.empty())) return false;
     if (!sim_dos_name(name, &e->upper)) return false;
+    if (folder) {
+        auto at = folder->files.find(e->upper);
+        e->exists = at != folder->files.end();
+        if (e->exists) e->memory = at->second;
+        return true;
+    }
     e->exists = sim_find_host_file(pc, e->upper, &e->path, &e->kind);
     return true;
+}
+
+// ah=3Ch in the memory folder: an existing file is emptied in place, so that
+// handles open on it see it empty, as the host's truncation does.
+int16_t create_in_memory(SimPc& pc, Entry& e, uint8_t attr, int16_t handle, int entry) {
+    std::shared_ptr<SimMemoryFile> file = e.memory;
+    if (!file) {
+        file = std::make_shared<SimMemoryFile>();
+        memory_folder(pc)->files[e.upper] = file;
+    }
+    file->bytes.clear();
+    file->mtime = stamp_now(pc);
+    if (attr & DOS_ATTR_READ_ONLY) file->read_only = true;
+    mark_changed(pc, e.upper);
+    return install(pc, -1, DOS_READ_WRITE, e.upper, "", handle, entry, file);
 }
 
 }  // namespace
@@ -177,8 +222,8 @@ void sim_files_close_program(SimPc& pc, uint16_t psp) {
 
 void sim_files_shutdown(SimPc& pc) {
     for (SimFile& file : pc.state->files)
-        if (file.used && file.fd >= 0) {
-            close(file.fd);
+        if (file.used && !file.device) {
+            if (file.fd >= 0) close(file.fd);
             file = SimFile();
         }
 }
@@ -192,8 +237,9 @@ int16_t dos_create(const char* name, uint8_t attr) {
     if (!resolve(pc, name, &e) || (attr & 0x18)) return -1;
     if (take_fault(pc, FileOp::create, e.upper)) return -1;
     // A folder or anything else under the name is not truncated (access denied).
-    if (e.exists && (e.kind != HostKind::file || read_only(e.path))) return -1;
+    if (e.exists && (e.kind != HostKind::file || e.read_only())) return -1;
     if (!free_slots(pc, &handle, &entry)) return -1;
+    if (memory_folder(pc)) return create_in_memory(pc, e, attr, handle, entry);
     int fd = open(e.path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) return -1;
     stamp_now(pc, fd);
@@ -215,8 +261,9 @@ int16_t dos_open(const char* name, uint8_t mode) {
     if (!resolve(pc, name, &e)) return -1;
     if (take_fault(pc, FileOp::open, e.upper)) return -1;
     if (!e.file()) return -1;  // a folder cannot be opened as a file
-    if (access != DOS_READ && read_only(e.path)) return -1;
+    if (access != DOS_READ && e.read_only()) return -1;
     if (!free_slots(pc, &handle, &entry)) return -1;
+    if (e.memory) return install(pc, -1, access, e.upper, "", handle, entry, e.memory);
     int flags = access == DOS_READ ? O_RDONLY : access == DOS_WRITE ? O_WRONLY : O_RDWR;
     // Never blocks: the entry was a plain file a moment ago.
     int fd = open(e.path.c_str(), flags | O_CLOEXEC | O_NONBLOCK);
@@ -234,11 +281,41 @@ int16_t dos_close(int16_t handle) {
     bool failed = take_fault(pc, FileOp::close, file->dos_name);
     // What was written is on the disk before close reports it done, so that a
     // rename that follows never puts an empty or partial file in place.
-    if (!failed && file->written && pc.options.durable && fsync(file->fd) != 0) failed = true;
-    if (close(file->fd) != 0) failed = true;
+    if (file->fd >= 0) {
+        if (!failed && file->written && pc.options.durable && fsync(file->fd) != 0) failed = true;
+        if (close(file->fd) != 0) failed = true;
+    }
     *file = SimFile();
     return failed ? -1 : 0;
 }
+
+namespace {
+
+// A memory folder's files end here, as on a full disk: a seek far past the
+// end and a write there would otherwise take that much of the host's memory.
+const size_t memory_file_limit = 16u << 20;
+
+// ah=40h in the memory folder; count -1 cuts the file at the position. A
+// write past the end fills the gap with zeros, as the host does.
+int16_t write_in_memory(SimPc& pc, SimFile& file, const void* buf, long count) {
+    std::string& bytes = file.memory->bytes;
+    if (count > 0 && file.pos + (size_t)count > memory_file_limit)
+        count = file.pos < memory_file_limit ? (long)(memory_file_limit - file.pos) : 0;
+    if (count < 0) {
+        bytes.resize(file.pos);
+        count = 0;
+    } else if (count > 0) {
+        if (bytes.size() < file.pos + (size_t)count) bytes.resize(file.pos + (size_t)count);
+        std::memcpy(&bytes[file.pos], buf, (size_t)count);
+        file.pos += (uint32_t)count;
+    }
+    file.written = true;
+    file.memory->mtime = stamp_now(pc);
+    mark_changed(pc, file.memory.get());
+    return (int16_t)count;
+}
+
+}  // namespace
 
 // ah=3Fh
 int16_t dos_read(int16_t handle, void* buf, uint16_t count) {
@@ -249,6 +326,14 @@ int16_t dos_read(int16_t handle, void* buf, uint16_t count) {
     if (file->device) return 0;
     long allowed = byte_fault(pc, FileOp::read, file->dos_name, count);
     if (allowed < 0) return -1;
+    if (file->memory) {
+        const std::string& bytes = file->memory->bytes;
+        size_t got = file->pos < bytes.size() ? bytes.size() - file->pos : 0;
+        if (got > (size_t)allowed) got = (size_t)allowed;
+        if (got) std::memcpy(buf, bytes.data() + file->pos, got);
+        file->pos += (uint32_t)got;
+        return (int16_t)got;
+    }
     ssize_t got = read(file->fd, buf, (size_t)allowed);
     return got < 0 ? -1 : (int16_t)got;
 }
@@ -262,6 +347,7 @@ int16_t dos_write(int16_t handle, const void* buf, uint16_t count) {
     if (file->device) return (int16_t)count;
     long allowed = byte_fault(pc, FileOp::write, file->dos_name, count);
     if (allowed < 0) return -1;
+    if (file->memory) return write_in_memory(pc, *file, buf, count == 0 ? -1 : allowed);
     ssize_t done;
     if (count == 0) {
         off_t at = lseek(file->fd, 0, SEEK_CUR);
@@ -281,6 +367,15 @@ int32_t dos_seek(int16_t handle, int32_t pos, uint8_t whence) {
     SimFile* file = file_of(pc, handle);
     if (!file || whence > DOS_SEEK_END) return -1;
     if (file->device) return 0;
+    if (file->memory) {
+        int64_t base = whence == DOS_SEEK_SET ? 0
+                       : whence == DOS_SEEK_CUR ? (int64_t)file->pos
+                                                : (int64_t)file->memory->bytes.size();
+        int64_t at = base + pos;
+        if (at < 0 || at > 0x7FFFFFFF) return -1;
+        file->pos = (uint32_t)at;
+        return (int32_t)at;
+    }
     int how = whence == DOS_SEEK_SET ? SEEK_SET : whence == DOS_SEEK_CUR ? SEEK_CUR : SEEK_END;
     off_t at = lseek(file->fd, pos, how);
     return at < 0 || at > 0x7FFFFFFF ? -1 : (int32_t)at;
@@ -292,7 +387,12 @@ int16_t dos_delete(const char* name) {
     Entry e;
     if (!resolve(pc, name, &e)) return -1;
     if (take_fault(pc, FileOp::remove, e.upper)) return -1;
-    if (!e.file() || read_only(e.path)) return -1;
+    if (!e.file() || e.read_only()) return -1;
+    if (SimMemoryFolder* folder = memory_folder(pc)) {
+        folder->files.erase(e.upper);
+        mark_changed(pc, e.upper);
+        return 0;
+    }
     // A link goes, not the file it points to.
     return unlink(e.path.c_str()) == 0 ? 0 : -1;
 }
@@ -307,7 +407,14 @@ int16_t dos_rename(const char* from, const char* to) {
     if (take_fault(pc, FileOp::rename, f.upper) || take_fault(pc, FileOp::rename, t.upper))
         return -1;
     if (!f.exists || f.kind == HostKind::other || t.exists) return -1;
-    if (f.kind == HostKind::file && read_only(f.path)) return -1;
+    if (f.kind == HostKind::file && f.read_only()) return -1;
+    if (SimMemoryFolder* folder = memory_folder(pc)) {
+        folder->files[t.upper] = f.memory;
+        folder->files.erase(f.upper);
+        mark_changed(pc, f.upper);
+        mark_changed(pc, t.upper);
+        return 0;
+    }
     return sim_rename_host_file(pc, f.upper, f.path, t.upper, t.path) ? 0 : -1;
 }
 
@@ -319,7 +426,7 @@ int16_t dos_get_attr(const char* name) {
     if (take_fault(pc, FileOp::get_attr, e.upper) || !e.exists) return -1;
     if (e.kind == HostKind::folder) return DOS_ATTR_DIRECTORY;
     if (e.kind == HostKind::other) return 0;  // seen, but neither opened nor replaced
-    return read_only(e.path) ? DOS_ATTR_READ_ONLY : 0;
+    return e.read_only() ? DOS_ATTR_READ_ONLY : 0;
 }
 
 // ax=4301h: read-only, hidden, system and archive may be set.
@@ -328,6 +435,11 @@ int16_t dos_set_attr(const char* name, uint16_t attr) {
     Entry e;
     if (!resolve(pc, name, &e) || (attr & ~0x27)) return -1;
     if (take_fault(pc, FileOp::set_attr, e.upper) || !e.file()) return -1;
+    if (e.memory) {
+        e.memory->read_only = (attr & DOS_ATTR_READ_ONLY) != 0;
+        mark_changed(pc, e.upper);
+        return 0;
+    }
     struct stat st;
     if (stat(e.path.c_str(), &st) != 0) return -1;
     mode_t mode = (attr & DOS_ATTR_READ_ONLY) ? (st.st_mode & 07555) : (st.st_mode | S_IWUSR);
@@ -340,6 +452,10 @@ int16_t dos_get_stamp(int16_t handle, uint16_t* time, uint16_t* date) {
     SimFile* file = file_of(pc, handle);
     if (!file || file->device) return -1;
     if (take_fault(pc, FileOp::get_stamp, file->dos_name)) return -1;
+    if (file->memory) {
+        to_dos_stamp(file->memory->mtime, time, date);
+        return 0;
+    }
     struct stat st;
     if (fstat(file->fd, &st) != 0) return -1;
     to_dos_stamp((int64_t)st.st_mtime, time, date);
@@ -352,6 +468,11 @@ int16_t dos_set_stamp(int16_t handle, uint16_t time, uint16_t date) {
     SimFile* file = file_of(pc, handle);
     if (!file || file->device) return -1;
     if (take_fault(pc, FileOp::set_stamp, file->dos_name)) return -1;
+    if (file->memory) {
+        file->memory->mtime = from_dos_stamp(time, date);
+        mark_changed(pc, file->memory.get());
+        return 0;
+    }
     set_mtime(file->fd, from_dos_stamp(time, date));
     return 0;
 }

@@ -31,6 +31,11 @@ bool dos_hold_directory() {
         st.hold_depth++;
         return true;
     }
+    // A memory folder is this PC's alone: nobody else can hold it.
+    if (pc.options.memory) {
+        st.hold_depth = 1;
+        return true;
+    }
     if (pc.options.dir.empty()) return false;
     int fd = open(pc.options.dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;

@@ -83,10 +83,9 @@ SimPc::SimPc(const SimOptions& o)
     power_on();
 }
 
-void SimPc::reset(const SimOptions& o) {
+void SimPc::power_off() {
     sim_files_shutdown(*this);
-    std::memset(mem.data(), 0, mem.size());
-    options = usable(o);
+    options = SimOptions();
     state.reset(new State);
     // Given back, not only emptied: a reset PC holds what a new one holds.
     std::vector<SimSnap>().swap(snaps);
@@ -97,6 +96,12 @@ void SimPc::reset(const SimOptions& o) {
     run_command = nullptr;
     std::vector<std::string>().swap(commands);
     on_key_wait = nullptr;
+}
+
+void SimPc::reset(const SimOptions& o) {
+    power_off();
+    std::memset(mem.data(), 0, mem.size());
+    options = usable(o);
     power_on();
 }
 

@@ -23,21 +23,30 @@ void sim_fault(const char* what) {
     std::abort();
 }
 
+namespace {
+
+// Apart from sim_linear, which every access of the programs goes through, so
+// that its own frame stays small.
+[[noreturn]] __attribute__((noinline)) void access_fault(uint16_t seg, uint16_t off,
+                                                         uint32_t count, bool past_segment) {
+    char what[96];
+    if (past_segment)
+        std::snprintf(what, sizeof what, "access of %u bytes at %04X:%04X runs past the segment",
+                      (unsigned)count, seg, off);
+    else
+        std::snprintf(what, sizeof what, "access at %04X:%04X is outside the 1 MiB", seg, off);
+    sim_fault(what);
+}
+
+}  // namespace
+
 // An access of count bytes from seg:off. Real mode offsets stop at FFFFh (a 386
 // faults when an access runs past it) and memory stops at 1 MiB.
 uint32_t sim_linear(uint16_t seg, uint16_t off, uint32_t count) {
     if (count == 0) return (uint32_t)seg * 16 + off;
-    char what[96];
-    if ((uint32_t)off + count > 0x10000u) {
-        std::snprintf(what, sizeof what, "access of %u bytes at %04X:%04X runs past the segment",
-                      (unsigned)count, seg, off);
-        sim_fault(what);
-    }
+    if ((uint32_t)off + count > 0x10000u) access_fault(seg, off, count, true);
     uint32_t linear = (uint32_t)seg * 16 + off;
-    if (linear + count > 0x100000u) {
-        std::snprintf(what, sizeof what, "access at %04X:%04X is outside the 1 MiB", seg, off);
-        sim_fault(what);
-    }
+    if (linear + count > 0x100000u) access_fault(seg, off, count, false);
     return linear;
 }
 

@@ -8,7 +8,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,24 @@ enum class Adapter { vga, ega, cga, mono };
 // whose pointer the host shows itself (a terminal), so nothing is drawn.
 enum class MouseDriver { none, drawn, host };
 
+// A current directory held in memory instead of a host folder, for runs whose
+// folder is thrown away afterwards (the fuzz runs): DOS's file services work on
+// these files and touch no host file. The names are DOS names, so no two
+// spellings of one name can be there.
+struct SimMemoryFile {
+    std::string bytes;
+    bool read_only = false;
+    int64_t mtime = 0;            // seconds since 1970, as a host file's
+};
+struct SimMemoryFolder {
+    // By DOS name (upper case). A file stays readable and writable through the
+    // handles open on it after it is deleted or renamed, as on the host.
+    std::map<std::string, std::shared_ptr<SimMemoryFile>> files;
+    // DOS names created, written, renamed, removed or given another attribute
+    // or stamp; whoever looks at the folder clears it.
+    std::set<std::string> changed;
+};
+
 struct SimOptions {
     Adapter adapter = Adapter::vga;
     int mode = 3;                 // video mode at start (a mono adapter always gives 7)
@@ -30,6 +50,7 @@ struct SimOptions {
     int code_page = 865;          // what ax=6601h reports; 0: DOS without the function
     std::string time = "2000-03-04 12:00:00";  // virtual clock at start
     std::string dir;              // host folder that is the current directory (C:)
+    std::shared_ptr<SimMemoryFolder> memory;  // when set, the current directory instead of dir
     std::string screens_dir;      // where `snap NAME` writes NAME.bin and NAME.txt
     std::string commands_file;    // commands run are appended here instead of run
     // The running program's full path, as its environment carries it.
@@ -87,6 +108,11 @@ struct SimPc {
     // up: memory cleared, every file closed, faults, snaps, counters and
     // callbacks gone. Cheaper than a new PC where one serves many runs.
     void reset(const SimOptions& options);
+    // Every file closed and what the PC holds on the host heap given back, as
+    // reset does, but its memory left as it stands: for a PC that waits for
+    // its next reset (the fuzz runs give back at the end of each input what
+    // the input took). Nothing but reset may follow.
+    void power_off();
     SimPc(const SimPc&) = delete;
     SimPc& operator=(const SimPc&) = delete;
 

@@ -44,6 +44,8 @@ struct SimFile {
     std::string dos_name;         // upper case, as matched
     std::string host_path;
     bool written = false;         // flushed to the disk at close
+    std::shared_ptr<SimMemoryFile> memory;  // a file of the memory folder (fd is -1)
+    uint32_t pos = 0;             // its position
 };
 
 // The last file renamed away from a name, as the host knew it: a file renamed

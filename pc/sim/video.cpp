@@ -90,10 +90,12 @@ void scroll_rect(SimPc& pc, uint32_t page, bool up, uint8_t lines, uint8_t attr,
     }
     int first_blank = up ? bottom - shift + 1 : top;
     for (int row = first_blank; row < first_blank + shift; row++) {
-        uint32_t at = row_at(row);
-        for (int i = 0; i < width; i++) {
-            pc.mem[at + i * 2] = ' ';
-            pc.mem[at + i * 2 + 1] = attr;
+        // Unsigned steps: the fuzz build checks signed ones, which keeps
+        // this loop from being vectorised.
+        uint8_t* cell = &pc.mem[row_at(row)];
+        for (size_t i = 0; i < (size_t)width * 2; i += 2) {
+            cell[i] = ' ';
+            cell[i + 1] = attr;
         }
     }
 }

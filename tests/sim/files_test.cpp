@@ -2,7 +2,10 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <filesystem>
 #include <fstream>
+#include <functional>
+#include <set>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,20 +15,54 @@
 
 namespace {
 
+// On the host folder, or (AnyFolderTest with true) on a memory folder: the
+// helpers reach the files wherever they are.
 class FilesTest : public SimTest {
 protected:
     void SetUp() override {
         dir = folder.path();
         SimOptions options;
         options.dir = dir;
+        if (in_memory) options.memory = std::make_shared<SimMemoryFolder>();
         options.time = "2001-02-03 04:05:07";
         boot(options);
     }
+    SimMemoryFolder* memory() { return pc->options.memory.get(); }
     void put(const std::string& name, const std::string& bytes) {
-        write_host_file(dir + "/" + name, bytes);
+        if (!memory()) return write_host_file(dir + "/" + name, bytes);
+        auto file = std::make_shared<SimMemoryFile>();
+        file->bytes = bytes;
+        memory()->files[name] = file;
     }
-    std::string get(const std::string& name) { return read_host_file(dir + "/" + name); }
-    bool exists(const std::string& name) { return access((dir + "/" + name).c_str(), F_OK) == 0; }
+    std::string get(const std::string& name) {
+        if (!memory()) return read_host_file(dir + "/" + name);
+        auto at = memory()->files.find(name);
+        return at == memory()->files.end() ? std::string() : at->second->bytes;
+    }
+    bool exists(const std::string& name) {
+        if (memory()) return memory()->files.count(name) != 0;
+        return access((dir + "/" + name).c_str(), F_OK) == 0;
+    }
+    size_t file_count() {
+        if (memory()) return memory()->files.size();
+        size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) count += entry.exists();
+        return count;
+    }
+    void set_read_only(const std::string& name) {
+        if (memory()) memory()->files.at(name)->read_only = true;
+        else chmod((dir + "/" + name).c_str(), 0444);
+    }
+    bool writable(const std::string& name) {
+        if (memory()) return !memory()->files.at(name)->read_only;
+        struct stat st;
+        return stat((dir + "/" + name).c_str(), &st) == 0 && (st.st_mode & S_IWUSR);
+    }
+    int64_t mtime(const std::string& name) {
+        if (memory()) return memory()->files.at(name)->mtime;
+        struct stat st;
+        return stat((dir + "/" + name).c_str(), &st) == 0 ? (int64_t)st.st_mtime : -1;
+    }
     std::string read_all(const char* name) {
         int16_t h = dos_open(name, DOS_READ);
         if (h < 0) return "<fail>";
@@ -41,9 +78,23 @@ protected:
         dos_close(h);
         return n;
     }
+    bool in_memory = false;
     TempFolder folder{"simfiles"};
     std::string dir;
 };
+
+// The tests of what DOS does with files, which hold for both folders.
+class AnyFolderTest : public FilesTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        in_memory = GetParam();
+        FilesTest::SetUp();
+    }
+};
+INSTANTIATE_TEST_SUITE_P(Folders, AnyFolderTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "memory" : "host";
+                         });
 
 TEST_F(FilesTest, NamesMatchWithoutRegardToCaseAndNewFilesAreUpperCase) {
     put("vako.cfg", "settings");
@@ -128,7 +179,7 @@ TEST_F(FilesTest, LookupsSeeFilesMadeSinceTheLastLookup) {
     }
 }
 
-TEST_F(FilesTest, NamesOutsideTheFolderResolveNothing) {
+TEST_P(AnyFolderTest, NamesOutsideTheFolderResolveNothing) {
     put("X.VKO", "x");
     const char* names[] = {"C:X.VKO", "C:\\X.VKO", "..\\X.VKO", "../X.VKO", "SUB\\X.VKO",
                            "..", ".", "", "X*.VKO", "X?.VKO", "A B.VKO"};
@@ -139,7 +190,7 @@ TEST_F(FilesTest, NamesOutsideTheFolderResolveNothing) {
         EXPECT_EQ(dos_get_attr(name), -1) << name;
     }
     EXPECT_EQ(get("X.VKO"), "x");
-    EXPECT_EQ(std::system(("test $(ls -A " + dir + " | wc -l) -eq 1").c_str()), 0);
+    EXPECT_EQ(file_count(), 1u);
     // Another current drive has no such folder.
     dos_set_drive(0);
     EXPECT_EQ(dos_get_drive(), 0);
@@ -148,9 +199,9 @@ TEST_F(FilesTest, NamesOutsideTheFolderResolveNothing) {
     EXPECT_EQ(read_all("X.VKO"), "x");
 }
 
-TEST_F(FilesTest, ReadOnlyIsHonouredEvenForRoot) {
+TEST_P(AnyFolderTest, ReadOnlyIsHonouredEvenForRoot) {
     put("VAKO.COM", "launcher");
-    chmod((dir + "/VAKO.COM").c_str(), 0444);
+    set_read_only("VAKO.COM");
     EXPECT_EQ(dos_get_attr("vako.com"), DOS_ATTR_READ_ONLY);
     EXPECT_EQ(dos_open("VAKO.COM", DOS_WRITE), -1);
     EXPECT_EQ(dos_open("VAKO.COM", DOS_READ_WRITE), -1);
@@ -163,13 +214,17 @@ TEST_F(FilesTest, ReadOnlyIsHonouredEvenForRoot) {
     EXPECT_EQ(dos_get_attr("VAKO.COM"), 0);
     EXPECT_EQ(write_file("VAKO.COM", "patched"), 7);
     EXPECT_EQ(dos_set_attr("VAKO.COM", DOS_ATTR_READ_ONLY), 0);
-    struct stat st;
-    ASSERT_EQ(stat((dir + "/VAKO.COM").c_str(), &st), 0);
-    EXPECT_FALSE(st.st_mode & S_IWUSR);
+    EXPECT_FALSE(writable("VAKO.COM"));
+    // A file created read-only is written through its handle, then refused.
+    int16_t h = dos_create("NEW.TXT", DOS_ATTR_READ_ONLY);
+    EXPECT_EQ(dos_write(h, "n", 1), 1);
+    EXPECT_EQ(dos_close(h), 0);
+    EXPECT_EQ(dos_get_attr("NEW.TXT"), DOS_ATTR_READ_ONLY);
+    EXPECT_EQ(dos_open("NEW.TXT", DOS_WRITE), -1);
     EXPECT_EQ(dos_set_attr("VAKO.COM", 0x10), -1);  // directory bit
 }
 
-TEST_F(FilesTest, StampsComeFromTheVirtualClockInTwoSecondSteps) {
+TEST_P(AnyFolderTest, StampsComeFromTheVirtualClockInTwoSecondSteps) {
     pc->advance_ms(2000);  // 04:05:09
     EXPECT_EQ(write_file("A.TXT", "a"), 1);
     int16_t h = dos_open("A.TXT", DOS_READ);
@@ -178,10 +233,9 @@ TEST_F(FilesTest, StampsComeFromTheVirtualClockInTwoSecondSteps) {
     EXPECT_EQ(time, 4 << 11 | 5 << 5 | 4);  // 9 seconds stored as 4 steps
     EXPECT_EQ(date, (2001 - 1980) << 9 | 2 << 5 | 3);
     dos_close(h);
-    struct stat st;
-    ASSERT_EQ(stat((dir + "/A.TXT").c_str(), &st), 0);
+    time_t stamp = (time_t)mtime("A.TXT");
     struct tm utc;
-    gmtime_r(&st.st_mtime, &utc);
+    gmtime_r(&stamp, &utc);
     EXPECT_EQ(utc.tm_sec, 8);
 
     // A stamp set after the last write is kept when the file is closed.
@@ -197,7 +251,7 @@ TEST_F(FilesTest, StampsComeFromTheVirtualClockInTwoSecondSteps) {
     dos_close(h);
 }
 
-TEST_F(FilesTest, ReadWriteSeekAndTruncate) {
+TEST_P(AnyFolderTest, ReadWriteSeekAndTruncate) {
     int16_t h = dos_create("DATA.BIN", 0);
     ASSERT_GE(h, 5);  // 0..4 are the standard devices
     EXPECT_EQ(dos_write(h, "0123456789", 10), 10);
@@ -223,7 +277,103 @@ TEST_F(FilesTest, ReadWriteSeekAndTruncate) {
     EXPECT_FALSE(exists("DATA.OLD"));
 }
 
-TEST_F(FilesTest, TwentyHandlesAndAProgramsFilesAreClosedAtItsEnd) {
+// A handle reaches its file, not its name: after a rename or delete it still
+// reads it, and a create over the name empties what it reads. A write past
+// the end leaves zeros in the gap.
+TEST_P(AnyFolderTest, HandlesOutliveTheNameOfTheirFile) {
+    put("A.TXT", "abcdef");
+    int16_t h = dos_open("A.TXT", DOS_READ_WRITE);
+    EXPECT_EQ(dos_rename("A.TXT", "B.TXT"), 0);
+    EXPECT_EQ(dos_seek(h, 8, DOS_SEEK_SET), 8);
+    EXPECT_EQ(dos_write(h, "xy", 2), 2);
+    EXPECT_EQ(get("B.TXT"), std::string("abcdef\0\0xy", 10));
+    EXPECT_EQ(dos_delete("B.TXT"), 0);
+    EXPECT_EQ(dos_seek(h, 0, DOS_SEEK_SET), 0);
+    char buf[16];
+    EXPECT_EQ(dos_read(h, buf, sizeof buf), 10);
+    EXPECT_EQ(dos_close(h), 0);
+    EXPECT_EQ(dos_open("B.TXT", DOS_READ), -1);
+    EXPECT_EQ(dos_seek(dos_create("C.TXT", 0), -1, DOS_SEEK_SET), -1);
+
+    put("D.TXT", "old");
+    h = dos_open("D.TXT", DOS_READ);
+    int16_t w = dos_create("D.TXT", 0);
+    EXPECT_EQ(dos_read(h, buf, sizeof buf), 0);
+    dos_close(w);
+    dos_close(h);
+}
+
+// The fuzz runs read back only the files a memory folder says were changed:
+// every operation that changes a file, its name, attribute or stamp says so.
+TEST_F(FilesTest, AMemoryFolderNamesEveryFileChanged) {
+    SimOptions options = pc->options;
+    options.memory = std::make_shared<SimMemoryFolder>();
+    boot(options);
+    put("A.TXT", "a");
+    put("R.TXT", "r");
+    struct {
+        const char* what;
+        std::function<void()> change;
+        std::set<std::string> names;
+    } cases[] = {
+        {"create", [] { dos_close(dos_create("N.TXT", 0)); }, {"N.TXT"}},
+        {"write", [] {
+             int16_t h = dos_open("A.TXT", DOS_WRITE);
+             dos_write(h, "b", 1);
+             dos_close(h);
+         }, {"A.TXT"}},
+        {"cut", [] {
+             int16_t h = dos_open("A.TXT", DOS_WRITE);
+             dos_write(h, "", 0);
+             dos_close(h);
+         }, {"A.TXT"}},
+        {"stamp", [] {
+             int16_t h = dos_open("A.TXT", DOS_READ);
+             dos_set_stamp(h, 0, 0);
+             dos_close(h);
+         }, {"A.TXT"}},
+        {"attribute", [] { dos_set_attr("A.TXT", DOS_ATTR_READ_ONLY); }, {"A.TXT"}},
+        {"rename", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
+        {"write after a rename", [this] {
+             int16_t h = dos_open("S.TXT", DOS_WRITE);
+             dos_rename("S.TXT", "R.TXT");
+             memory()->changed.clear();
+             dos_write(h, "s", 1);
+             dos_close(h);
+         }, {"R.TXT"}},
+        {"rename back", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
+        {"delete", [] { dos_delete("S.TXT"); }, {"S.TXT"}},
+        {"reads change nothing", [] {
+             int16_t h = dos_open("A.TXT", DOS_READ);
+             char c;
+             dos_read(h, &c, 1);
+             dos_close(h);
+             dos_get_attr("A.TXT");
+         }, {}},
+    };
+    for (auto& c : cases) {
+        memory()->changed.clear();
+        c.change();
+        EXPECT_EQ(memory()->changed, c.names) << c.what;
+    }
+}
+
+// A write far past the end of a memory file comes back short, as on a full
+// disk of 16 MiB, rather than taking the host's memory.
+TEST_F(FilesTest, AMemoryFileEndsAtSixteenMegabytes) {
+    SimOptions options = pc->options;
+    options.memory = std::make_shared<SimMemoryFolder>();
+    boot(options);
+    int16_t h = dos_create("BIG.BIN", 0);
+    EXPECT_EQ(dos_seek(h, 0x7FFFFF00, DOS_SEEK_SET), 0x7FFFFF00);
+    EXPECT_EQ(dos_write(h, "x", 1), 0);
+    EXPECT_EQ(dos_seek(h, (16 << 20) - 2, DOS_SEEK_SET), (16 << 20) - 2);
+    EXPECT_EQ(dos_write(h, "xyz", 3), 2);
+    dos_close(h);
+    EXPECT_EQ(get("BIG.BIN").size(), 16u << 20);
+}
+
+TEST_P(AnyFolderTest, TwentyHandlesAndAProgramsFilesAreClosedAtItsEnd) {
     put("F", "f");
     int opened = 0;
     while (dos_open("F", DOS_READ) >= 0) opened++;
@@ -233,7 +383,7 @@ TEST_F(FilesTest, TwentyHandlesAndAProgramsFilesAreClosedAtItsEnd) {
     EXPECT_EQ(dos_open("F", DOS_READ), 5);
 }
 
-TEST_F(FilesTest, InjectedFaultsFailAsDosWould) {
+TEST_P(AnyFolderTest, InjectedFaultsFailAsDosWould) {
     put("M.VKO", "0123456789");
     struct {
         FileOp op;

@@ -36,37 +36,41 @@ TEST_F(SimTest, ClockStartsAtTheOptionAndMovesOnlyVirtually) {
 }
 
 // A PC that ran something and is reset comes up as a new one with those
-// options would: the same memory byte for byte, no file open, nothing kept.
+// options would: the same memory byte for byte, no file open, nothing kept;
+// also after it was powered off first.
 TEST_F(SimTest, ResetComesUpAsANewPc) {
-    TempFolder folder("simreset");
-    SimOptions first;
-    first.dir = folder.path();
-    first.adapter = Adapter::mono;
-    boot(first);
-    int16_t handle = dos_create("OPEN.TXT", 0);
-    ASSERT_GE(handle, 0);
-    dos_write(handle, "x", 1);
-    poke16(0xB000, 0, 0x0741);
-    pc->push_key(0x1E61);
-    pc->advance_ms(5000);
-    pc->faults.push_back(FileFault{FileOp::open, "", 0, -1});
-    pc->snap("before");
+    for (bool off_first : {false, true}) {
+        TempFolder folder("simreset");
+        SimOptions first;
+        first.dir = folder.path();
+        first.adapter = Adapter::mono;
+        boot(first);
+        int16_t handle = dos_create("OPEN.TXT", 0);
+        ASSERT_GE(handle, 0);
+        dos_write(handle, "x", 1);
+        poke16(0xB000, 0, 0x0741);
+        pc->push_key(0x1E61);
+        pc->advance_ms(5000);
+        pc->faults.push_back(FileFault{FileOp::open, "", 0, -1});
+        pc->snap("before");
 
-    SimOptions second;
-    second.dir = folder.path();
-    second.rows = 50;
-    second.time = "1999-12-31 23:59:59";
-    pc->reset(second);
-    SimPc fresh(second);
-    sim_install(pc.get());
-    EXPECT_TRUE(pc->mem == fresh.mem);
-    EXPECT_EQ(pc->rows(), 50);
-    EXPECT_EQ(pc->now_ms, 0u);
-    EXPECT_TRUE(pc->faults.empty());
-    EXPECT_TRUE(pc->snaps.empty());
-    handle = dos_open("OPEN.TXT", DOS_READ);  // closed by the reset, and no fault left
-    EXPECT_GE(handle, 0);
-    EXPECT_EQ(dos_close(handle), 0);
+        SimOptions second;
+        second.dir = folder.path();
+        second.rows = 50;
+        second.time = "1999-12-31 23:59:59";
+        if (off_first) pc->power_off();
+        pc->reset(second);
+        SimPc fresh(second);
+        sim_install(pc.get());
+        EXPECT_TRUE(pc->mem == fresh.mem);
+        EXPECT_EQ(pc->rows(), 50);
+        EXPECT_EQ(pc->now_ms, 0u);
+        EXPECT_TRUE(pc->faults.empty());
+        EXPECT_TRUE(pc->snaps.empty());
+        handle = dos_open("OPEN.TXT", DOS_READ);  // closed by the reset, and no fault left
+        EXPECT_GE(handle, 0);
+        EXPECT_EQ(dos_close(handle), 0);
+    }
 }
 
 TEST(SimOptionsCheck, UnusableOptionsAreNamed) {

@@ -1,11 +1,14 @@
 #include "tests/support/folder.h"
 #include "tests/support/host_files.h"
+#include "pc/sim/dos_names.h"
 
 #include <dirent.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -45,8 +48,12 @@ const char* memory_base() {
 
 }  // namespace
 
-SimFolder::SimFolder() : root_folder_("vako-fuzz", memory_base()), root_(root_folder_.path()) {
+SimFolder::SimFolder(FolderPlace place)
+    : memory_(place == FolderPlace::memory ? std::make_shared<SimMemoryFolder>() : nullptr),
+      root_folder_("vako-fuzz", memory_base()),
+      root_(root_folder_.path()) {
     dir_ = root_ + "/dir";
+    if (memory_) return;
     fs::create_directory(dir_);
     for (const char* name : sentinel_names)
         std::ofstream(root_ + "/" + name, std::ios::binary) << sentinel_text;
@@ -58,11 +65,37 @@ SimFolder::SimFolder() : root_folder_("vako-fuzz", memory_base()), root_(root_fo
 }
 
 SimFolder::~SimFolder() {
+    if (memory_) return;
     clean();
     if (notify_ >= 0) close(notify_);
 }
 
+void SimFolder::attach(SimOptions* options) const {
+    options->dir = dir_;
+    options->memory = memory_;
+}
+
+namespace {
+
+// A memory folder holds DOS names only; a fixture that names a file otherwise
+// would silently differ from the host folder it stands for.
+std::string memory_name(const std::string& name) {
+    std::string upper;
+    if (!sim_dos_name(name, &upper) || upper != dos_key(name)) {
+        std::fprintf(stderr, "not a DOS name for a memory folder: %s\n", name.c_str());
+        std::abort();
+    }
+    return upper;
+}
+
+}  // namespace
+
 void SimFolder::clean() {
+    if (memory_) {
+        memory_->files.clear();
+        memory_->changed.clear();
+        return;
+    }
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(dir_, ec)) {
         fs::permissions(entry.path(), fs::perms::owner_read | fs::perms::owner_write,
@@ -73,16 +106,43 @@ void SimFolder::clean() {
 }
 
 void SimFolder::put(const std::string& name, const std::string& bytes, bool read_only) {
+    if (memory_) {
+        auto file = std::make_shared<SimMemoryFile>();
+        file->bytes = bytes;
+        file->read_only = read_only;
+        file->mtime = std::time(nullptr);
+        memory_->files[memory_name(name)] = file;
+        memory_->changed.insert(memory_name(name));
+        return;
+    }
     write_host_file(dir_ + "/" + name, bytes, read_only);
 }
 
 void SimFolder::set_mtime(const std::string& name, long seconds) {
+    if (memory_) {
+        auto at = memory_->files.find(memory_name(name));
+        if (at != memory_->files.end()) at->second->mtime = seconds;
+        return;
+    }
     set_host_mtime(dir_ + "/" + name, seconds);
 }
 
-long SimFolder::mtime(const std::string& name) const { return host_mtime(dir_ + "/" + name); }
+long SimFolder::mtime(const std::string& name) const {
+    if (memory_) {
+        auto at = memory_->files.find(memory_name(name));
+        return at == memory_->files.end() ? -1 : (long)at->second->mtime;
+    }
+    return host_mtime(dir_ + "/" + name);
+}
 
 bool SimFolder::read(const std::string& host_name, FolderFile* file) const {
+    if (memory_) {
+        auto at = memory_->files.find(host_name);
+        if (at == memory_->files.end()) return false;
+        file->bytes = at->second->bytes;
+        file->read_only = at->second->read_only;
+        return true;
+    }
     std::string path = dir_ + "/" + host_name;
     struct stat st;
     if (stat(path.c_str(), &st) != 0) return false;
@@ -93,6 +153,10 @@ bool SimFolder::read(const std::string& host_name, FolderFile* file) const {
 
 FolderChanges SimFolder::changes() {
     FolderChanges out;
+    if (memory_) {
+        out.names.swap(memory_->changed);
+        return out;
+    }
     if (notify_ < 0 || dir_watch_ < 0) {
         out.everything = out.outside = true;
         return out;
@@ -123,6 +187,11 @@ std::string dos_key(const std::string& host_name) { return upper(host_name); }
 
 FolderState SimFolder::state() const {
     FolderState files;
+    if (memory_) {
+        for (const auto& [name, file] : memory_->files)
+            files[name] = FolderFile{file->bytes, file->read_only};
+        return files;
+    }
     DIR* dir = opendir(dir_.c_str());
     if (!dir) return files;
     while (dirent* entry = readdir(dir)) {
@@ -136,6 +205,7 @@ FolderState SimFolder::state() const {
 }
 
 std::string SimFolder::outside_changes() const {
+    if (memory_) return "";
     std::set<std::string> expected = {"dir"};
     for (const char* name : sentinel_names) expected.insert(name);
     std::set<std::string> found;

@@ -1,12 +1,15 @@
 // The simulated PC's current directory for fuzz and soak runs: a host folder
 // of its own inside a private root, with a sentinel file beside it, so that a
 // file touched outside the current directory shows. The root is in memory
-// (/dev/shm) where the host has it.
+// (/dev/shm) where the host has it. Or the simulated PC's memory folder, which
+// touches no host file at all and has nothing beside it to change.
 #pragma once
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 
+#include "pc/sim/sim.h"
 #include "tests/support/temp_folder.h"
 
 // One file of the folder as the checks compare it.
@@ -27,14 +30,20 @@ struct FolderChanges {
     bool outside = false;         // something happened beside dir/
 };
 
+enum class FolderPlace { host, memory };
+
 class SimFolder {
 public:
-    SimFolder();   // a fresh root with an empty dir/ and the sentinel
+    // host: a fresh root with an empty dir/ and the sentinel. memory: an empty
+    // memory folder, whose host names are the DOS names.
+    explicit SimFolder(FolderPlace place = FolderPlace::host);
     ~SimFolder();  // removes the root
     SimFolder(const SimFolder&) = delete;
     SimFolder& operator=(const SimFolder&) = delete;
 
     const std::string& dir() const { return dir_; }
+    // Makes this folder the current directory of a PC started with options.
+    void attach(SimOptions* options) const;
     // Every file of dir/ removed (read-only ones too).
     void clean();
     void put(const std::string& name, const std::string& bytes, bool read_only = false);
@@ -50,6 +59,7 @@ public:
     std::string outside_changes() const;
 
 private:
+    std::shared_ptr<SimMemoryFolder> memory_;  // set for a memory folder
     TempFolder root_folder_;
     std::string root_, dir_;
     int notify_ = -1, dir_watch_ = -1;
