@@ -9,7 +9,8 @@ MenuFile bench_menu(const std::string& directory, const std::vector<std::string>
     for (int i = 0; i < MENU_ITEMS; i++) {
         char text[16];
         std::snprintf(text, sizeof text, "Program %c", 'A' + i);
-        const std::string& command = commands[(size_t)i < commands.size() ? i : commands.size() - 1];
+        const std::string& command =
+            commands[(size_t)i < commands.size() ? i : commands.size() - 1];
         set_item(&m, i, text, directory.c_str(), command.c_str());
     }
     return m;

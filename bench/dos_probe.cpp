@@ -99,8 +99,8 @@ void report_memory(const char* tag) {
         }
         char name[9];
         block_name(mcb, name);
-        used = (uint16_t)(used + rt_format(chain + used, (uint16_t)(sizeof chain - used), " %04X:%04X:%u:%s",
-                                           mcb, owner, size, name));
+        used = (uint16_t)(used + rt_format(chain + used, (uint16_t)(sizeof chain - used),
+                                           " %04X:%04X:%u:%s", mcb, owner, size, name));
         if (kind == 'Z') break;
         below = mcb;
         below_owner = owner;
@@ -112,17 +112,17 @@ void report_memory(const char* tag) {
     uint32_t launcher_whole =
         launcher_lowest < launcher ? launcher + launcher_program - launcher_lowest + hole_below : 0;
     rt_format(line, sizeof line,
-              "MEM %s free=%lu own=%lu launcher=%lu+%lu launcher_whole=%lu launcher_name=%s shell=%lu chain=%s",
+              "MEM %s free=%lu own=%lu launcher=%lu+%lu launcher_whole=%lu launcher_name=%s "
+              "shell=%lu chain=%s",
               tag, (unsigned long)(free_paras + own_paras), (unsigned long)own_paras,
               (unsigned long)launcher_program, (unsigned long)launcher_env,
-              (unsigned long)launcher_whole, launcher_name,
-              (unsigned long)shell_paras, chain);
+              (unsigned long)launcher_whole, launcher_name, (unsigned long)shell_paras, chain);
     append(line);
 }
 
 void report_ticks() {
-    uint32_t ticks =
-        (uint32_t)peek16(BDA_SEG, BDA_TICKS) | (uint32_t)peek16(BDA_SEG, BDA_TICKS + 2) << 16;
+    uint32_t ticks = (uint32_t)peek16(BDA_SEG, BDA_TICKS) | (uint32_t)peek16(BDA_SEG, BDA_TICKS + 2)
+                                                                << 16;
     char line[40];
     rt_format(line, sizeof line, "TICK %lu", (unsigned long)ticks);
     append(line);

@@ -91,7 +91,8 @@ void init_pairs(const TermCaps& caps) {
     start_color();
     int inks = caps.colours == ColourDepth::eight ? 8 : 16;
     for (int ink = 0; ink < inks; ink++)
-        for (int paper = 0; paper < 8; paper++) init_pair(short(1 + ink * 8 + paper), short(ink), short(paper));
+        for (int paper = 0; paper < 8; paper++)
+            init_pair(short(1 + ink * 8 + paper), short(ink), short(paper));
 }
 
 // The wide character ncurses gets for each code page 865 character: the
@@ -158,7 +159,8 @@ int main(int argc, char** argv) {
     pc = &machine;
     run_menu_program(pc, key_wait, vakomain_main);
     if (!pictures_right()) {
-        std::fprintf(stderr, "ncurses_draw: the menu program did not draw the menu and move the bar\n");
+        std::fprintf(stderr,
+                     "ncurses_draw: the menu program did not draw the menu and move the bar\n");
         return 1;
     }
 

@@ -33,12 +33,16 @@ bool parse_steps(const std::string& text, std::vector<PtyStep>* steps, std::stri
             step.kind = verb == "start" ? PtyStep::start : PtyStep::wait;
             good = arg.empty();
         } else if (verb == "quiet" || verb == "key" || verb == "memory") {
-            step.kind = verb == "quiet" ? PtyStep::quiet : verb == "key" ? PtyStep::key : PtyStep::memory;
+            step.kind = verb == "quiet" ? PtyStep::quiet
+                        : verb == "key" ? PtyStep::key
+                                        : PtyStep::memory;
             step.name = arg;
-            good = !arg.empty() && extra.empty() && (verb != "key" || key_bytes(arg, false, nullptr));
+            good =
+                !arg.empty() && extra.empty() && (verb != "key" || key_bytes(arg, false, nullptr));
         } else if (verb == "align" || verb == "sleep") {
             step.kind = verb == "align" ? PtyStep::align : PtyStep::sleep;
-            good = number(arg, &step.number) && extra.empty() && (verb == "sleep" || step.number < 1000);
+            good = number(arg, &step.number) && extra.empty() &&
+                   (verb == "sleep" || step.number < 1000);
         } else if (verb == "idle") {
             step.kind = PtyStep::idle;
             step.name = arg;
@@ -69,7 +73,8 @@ bool key_bytes(const std::string& name, bool application_cursor, std::string* by
     const char* arrows = "ABCD";
     const char* arrow_names[] = {"up", "down", "right", "left"};
     for (int i = 0; i < 4; i++)
-        if (name == arrow_names[i]) out = std::string(application_cursor ? "\033O" : "\033[") + arrows[i];
+        if (name == arrow_names[i])
+            out = std::string(application_cursor ? "\033O" : "\033[") + arrows[i];
     if (name == "enter") out = "\r";
     if (name == "esc") out = "\033";
     if (name == "tab") out = "\t";

@@ -70,7 +70,7 @@ struct Recorder {
     bool output_closed = false;
     int exit_status = 0;
     long maxrss_kb = 0;
-    int64_t mark = 0;        // the last start or key
+    int64_t mark = 0;  // the last start or key
     int64_t last_output = 0;
     long bytes_since_mark = 0;
     long chunks_since_mark = 0;
@@ -166,7 +166,8 @@ struct Recorder {
             if (left <= 0) break;
             pump((int)((left + 999) / 1000), true);
         }
-        std::fprintf(out, "%s %lld %ld\n", name.c_str(), (long long)(last_output - mark), bytes_since_mark);
+        std::fprintf(out, "%s %lld %ld\n", name.c_str(), (long long)(last_output - mark),
+                     bytes_since_mark);
         return true;
     }
 
@@ -194,7 +195,8 @@ struct Recorder {
             std::ifstream status(task + "/status");
             std::string line;
             while (std::getline(status, line))
-                if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0) *switches += std::atoll(line.c_str() + 24);
+                if (line.compare(0, 24, "voluntary_ctxt_switches:") == 0)
+                    *switches += std::atoll(line.c_str() + 24);
         }
         closedir(d);
         return true;
@@ -205,7 +207,8 @@ struct Recorder {
         if (!sample(&cpu0, &sw0)) return false;
         pump((int)(seconds * 1000));
         if (child_done || !sample(&cpu1, &sw1)) return false;
-        std::fprintf(out, "%s %lld %lld %ld\n", name.c_str(), (cpu1 - cpu0) / 1000, sw1 - sw0, seconds);
+        std::fprintf(out, "%s %lld %lld %ld\n", name.c_str(), (cpu1 - cpu0) / 1000, sw1 - sw0,
+                     seconds);
         return true;
     }
 
@@ -216,7 +219,8 @@ struct Recorder {
         while (std::getline(rollup, line)) {
             long kb = std::atol(line.c_str() + line.find(':') + 1);
             if (line.compare(0, 4, "Pss:") == 0) pss = kb;
-            if (line.compare(0, 14, "Private_Clean:") == 0 || line.compare(0, 14, "Private_Dirty:") == 0)
+            if (line.compare(0, 14, "Private_Clean:") == 0 ||
+                line.compare(0, 14, "Private_Dirty:") == 0)
                 private_kb += kb;
         }
         if (pss < 0) return false;
@@ -261,7 +265,8 @@ struct RawStdin {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: ptyrec [--out FILE] [--gap MS] --steps STEPS -- COMMAND [ARG...]\n");
+    std::fprintf(stderr,
+                 "usage: ptyrec [--out FILE] [--gap MS] --steps STEPS -- COMMAND [ARG...]\n");
     return 2;
 }
 

@@ -47,7 +47,7 @@ const int cells = 80 * 25;
 // The run in progress (sim_run takes plain functions).
 SimPc* pc;
 Op op;
-int waits;          // how often the program has waited for a key
+int waits;  // how often the program has waited for a key
 bool ok;
 std::string floor_text;
 std::vector<uint8_t> before;
@@ -107,7 +107,8 @@ void measure_at_menu() {
         // The clock (row 3) comes with the next idle tick, the bar (row 8)
         // with the next pass of the key loop.
         std::vector<uint8_t> after = pc->screen_cells();
-        for (int i = 2 * 80; i < 3 * 80; i++) after[2 * i] = before[2 * i], after[2 * i + 1] = before[2 * i + 1];
+        for (int i = 2 * 80; i < 3 * 80; i++)
+            after[2 * i] = before[2 * i], after[2 * i + 1] = before[2 * i + 1];
         if (!same_except(before, after, 8) || row_text(8, 8, 16) != "Program A")
             fail("the redraw did not give the menu screen back");
         floor_text = "2000 cells written";
@@ -128,7 +129,8 @@ void measure_at_menu() {
         collect();
         menu_load();
         collect();
-        if (std::strcmp(menu.items[13].text, "Program N") != 0) fail("menu_load did not load the menu");
+        if (std::strcmp(menu.items[13].text, "Program N") != 0)
+            fail("menu_load did not load the menu");
         floor_text = "2531 bytes read";
         break;
     case Op::save: {
@@ -141,7 +143,8 @@ void measure_at_menu() {
         FILE* f = std::fopen(path.c_str(), "rb");
         bool read = f && std::fread(&back, 1, sizeof back + 1, f) == sizeof back;
         if (f) std::fclose(f);
-        if (!read || std::memcmp(&back, &menu, sizeof back) != 0) fail("menu_save did not write the menu");
+        if (!read || std::memcmp(&back, &menu, sizeof back) != 0)
+            fail("menu_save did not write the menu");
         floor_text = "2531 bytes written";
         break;
     }

@@ -14,8 +14,8 @@ namespace vakoinst {
 enum : int16_t { FIELD_DRIVE = 0, FIELD_DIRECTORY = 1, FIELD_COMMAND = 2, FIELD_DONE = 3 };
 enum : int16_t { FIELD_WIDTH = 40, DRIVE_COLUMN = 54, DRIVE_ROW = 12 };
 
-static void draw_field(int16_t x, int16_t y, const char* format, int16_t close_x,
-                       const char* value, int16_t label) {
+static void draw_field(int16_t x, int16_t y, const char* format, int16_t close_x, const char* value,
+                       int16_t label) {
     set_attr(label);
     goto_xy(x, y);
     scr_putc('[');
@@ -71,12 +71,11 @@ static int16_t edit_drive() {
 // caller keeps the user there. Returns 0 in that case.
 static int16_t store_directory(int16_t key) {
     char work[sizeof launcher_config.menu_directory + 1];
-    rt_strcpy_bounded(work, sizeof launcher_config.menu_directory,
-                      launcher_config.menu_directory);
+    rt_strcpy_bounded(work, sizeof launcher_config.menu_directory, launcher_config.menu_directory);
     normalise_directory(work);
     if (rt_strlen(work) < sizeof launcher_config.menu_directory) {
-        rt_strcpy_bounded(launcher_config.menu_directory,
-                          sizeof launcher_config.menu_directory, work);
+        rt_strcpy_bounded(launcher_config.menu_directory, sizeof launcher_config.menu_directory,
+                          work);
         return key;
     }
     if (key == KEY_ESC) return key;  // nothing is written after ESC anyway
@@ -86,15 +85,15 @@ static int16_t store_directory(int16_t key) {
 
 static int16_t edit_directory() {
     goto_xy(16, 14);
-    int16_t key = edit_line(launcher_config.menu_directory, FIELD_WIDTH, input_attr,
-                            main_fill_attr);
+    int16_t key =
+        edit_line(launcher_config.menu_directory, FIELD_WIDTH, input_attr, main_fill_attr);
     return store_directory(key);
 }
 
 static int16_t edit_command() {
     goto_xy(16, 16);
-    int16_t key = edit_line(launcher_config.command_interpreter, FIELD_WIDTH, input_attr,
-                            main_fill_attr);
+    int16_t key =
+        edit_line(launcher_config.command_interpreter, FIELD_WIDTH, input_attr, main_fill_attr);
     normalise_command_path(launcher_config.command_interpreter);
     return key;
 }
@@ -114,19 +113,13 @@ int16_t config_dialog() {
     int16_t key;
     do {
         draw_fields(label_attr);
-        if (field == FIELD_DRIVE)
-            key = edit_drive();
-        else if (field == FIELD_DIRECTORY)
-            key = edit_directory();
-        else
-            key = edit_command();
+        if (field == FIELD_DRIVE) key = edit_drive();
+        else if (field == FIELD_DIRECTORY) key = edit_directory();
+        else key = edit_command();
 
-        if (key == KEY_ENTER || key == KEY_DOWN)
-            field++;
-        else if (key == KEY_UP && field > FIELD_DRIVE)
-            field--;
-        else if (key == KEY_PGDN)
-            field = FIELD_DONE;
+        if (key == KEY_ENTER || key == KEY_DOWN) field++;
+        else if (key == KEY_UP && field > FIELD_DRIVE) field--;
+        else if (key == KEY_PGDN) field = FIELD_DONE;
     } while (field < FIELD_DONE && key != KEY_ESC);
 
     if (key == KEY_ESC) user_aborted = 1;

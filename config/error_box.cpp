@@ -4,8 +4,6 @@
 
 namespace vakoinst {
 
-void show_error_box(const char* message) {
-    error_box(message, error_fill_attr, error_frame_attr);
-}
+void show_error_box(const char* message) { error_box(message, error_fill_attr, error_frame_attr); }
 
 }  // namespace vakoinst

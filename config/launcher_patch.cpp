@@ -18,9 +18,9 @@ void write_launcher_config(const LauncherConfig* config) {
 
     // A failed seek would leave the write at the start of the file, over the
     // launcher's first instruction.
-    int16_t written = dos_seek(handle, LAUNCHER_CONFIG_OFFSET, DOS_SEEK_SET) ==
-                          LAUNCHER_CONFIG_OFFSET &&
-                      dos_write(handle, config, sizeof *config) == (int16_t)sizeof *config;
+    int16_t written =
+        dos_seek(handle, LAUNCHER_CONFIG_OFFSET, DOS_SEEK_SET) == LAUNCHER_CONFIG_OFFSET &&
+        dos_write(handle, config, sizeof *config) == (int16_t)sizeof *config;
     // DOS may hold the data until the close: a failed close loses it.
     if (dos_close(handle) < 0) written = 0;
     if (!written) {

@@ -38,8 +38,7 @@ static void write_help_text() {
 void run_configuration() {
     if (!check_launcher_files()) return;
     set_defaults();
-    if (!win_open(5, 3, 76, 22, main_fill_attr, main_frame_attr, txt_config_title,
-                  FRAME_DOUBLE)) {
+    if (!win_open(5, 3, 76, 22, main_fill_attr, main_frame_attr, txt_config_title, FRAME_DOUBLE)) {
         config_failed = 1;
         return;
     }

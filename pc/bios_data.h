@@ -13,19 +13,19 @@ enum : uint16_t {
     BDA_KBD_FLAGS = 0x17,
     BDA_KBD_HEAD = 0x1A,
     BDA_KBD_TAIL = 0x1C,
-    BDA_KBD_BUFFER = 0x1E,       // 16 words
+    BDA_KBD_BUFFER = 0x1E,  // 16 words
     BDA_KBD_BUFFER_END = 0x3E,
     BDA_VIDEO_MODE = 0x49,
     BDA_COLUMNS = 0x4A,
     BDA_PAGE_SIZE = 0x4C,
-    BDA_PAGE_OFFSET = 0x4E,      // start of the active page in video memory
-    BDA_CURSOR_POS = 0x50,       // 8 words, low byte column, high byte row
-    BDA_CURSOR_SHAPE = 0x60,     // end line, then start line
+    BDA_PAGE_OFFSET = 0x4E,   // start of the active page in video memory
+    BDA_CURSOR_POS = 0x50,    // 8 words, low byte column, high byte row
+    BDA_CURSOR_SHAPE = 0x60,  // end line, then start line
     BDA_ACTIVE_PAGE = 0x62,
     BDA_CRTC_PORT = 0x63,
     BDA_MODE_CONTROL = 0x65,
     BDA_PALETTE = 0x66,
-    BDA_TICKS = 0x6C,            // dword
+    BDA_TICKS = 0x6C,  // dword
     BDA_MIDNIGHT = 0x70,
     BDA_BREAK = 0x71,
     BDA_KBD_START_PTR = 0x80,
@@ -34,8 +34,8 @@ enum : uint16_t {
     BDA_CHAR_HEIGHT = 0x85,
     BDA_EGA_INFO = 0x87,
     BDA_EGA_SWITCHES = 0x88,
-    BDA_VGA_FLAGS = 0x89,        // bit 4: 400 scan lines
-    BDA_INTER_APP = 0xF0,        // 16 bytes for applications
+    BDA_VGA_FLAGS = 0x89,  // bit 4: 400 scan lines
+    BDA_INTER_APP = 0xF0,  // 16 bytes for applications
 };
 
 // The cursor word of a video page (0 to 7) in the BIOS data area.

@@ -6,9 +6,7 @@ namespace {
 
 const uint16_t days_before_month[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
 
-bool leap_year(uint16_t year) {
-    return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-}
+bool leap_year(uint16_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
 uint32_t days_since_1970(const DosDate& date) {
     uint32_t days = 0;
@@ -43,6 +41,4 @@ uint32_t rt_time() {
            (uint32_t)time.minute * 60u + time.second;
 }
 
-void rt_delay_ms(uint16_t ms) {
-    pc_delay_ms(ms);
-}
+void rt_delay_ms(uint16_t ms) { pc_delay_ms(ms); }

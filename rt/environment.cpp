@@ -15,7 +15,8 @@ bool rt_getenv(const char* name, char* value, uint16_t size) {
         if (name[i] == 0 && peek8(env, off) == '=') {
             off++;
             uint16_t n = 0;
-            while (n + 1 < size && off < 0x8000 && peek8(env, off) != 0) value[n++] = (char)peek8(env, off++);
+            while (n + 1 < size && off < 0x8000 && peek8(env, off) != 0)
+                value[n++] = (char)peek8(env, off++);
             value[n] = 0;
             return true;
         }

@@ -22,8 +22,8 @@ void put_repeat(Out* out, char ch, int32_t count) {
 }
 
 struct Field {
-    bool left;       // '-': pad on the right
-    bool zero;       // '0': pad numbers with zeros
+    bool left;  // '-': pad on the right
+    bool zero;  // '0': pad numbers with zeros
     int32_t width;
     int32_t precision;  // -1: none given
 };
@@ -147,9 +147,7 @@ uint16_t rt_vformat(char* buf, uint16_t size, const char* fmt, va_list args) {
             put_field(&out, field, "", s, len, 0);
             break;
         }
-        case '%':
-            put(&out, '%');
-            break;
+        case '%': put(&out, '%'); break;
         default:
             // Not a conversion this engine knows: the text stands as written.
             for (const char* q = start; q < p; q++) put(&out, *q);

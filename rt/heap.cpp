@@ -14,6 +14,4 @@ void rt_far_free(FarPtr block) {
     if (block.seg) dos_free(block.seg);
 }
 
-uint32_t rt_free_memory() {
-    return (uint32_t)dos_largest_free() * 16;
-}
+uint32_t rt_free_memory() { return (uint32_t)dos_largest_free() * 16; }

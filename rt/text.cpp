@@ -60,8 +60,7 @@ int16_t rt_memcmp(const void* a, const void* b, uint16_t count) {
 }
 
 void rt_upper_ascii(char* s) {
-    for (; *s; s++)
-        *s = rt_upper_char(*s);
+    for (; *s; s++) *s = rt_upper_char(*s);
 }
 
 int16_t rt_atoi(const char* s) {

@@ -42,9 +42,7 @@ void insert_at(char* work, int16_t width, int16_t pos, char ch) {
     work[width] = 0;
 }
 
-void show_yes_no(int16_t flag) {
-    scr_puts(flag ? txt_yes : txt_no);
-}
+void show_yes_no(int16_t flag) { scr_puts(flag ? txt_yes : txt_no); }
 
 }  // namespace
 
@@ -157,9 +155,7 @@ int16_t edit_yes_no(int16_t* flag, int16_t first_attr, int16_t edit_attr) {
     return key;
 }
 
-void set_shift_tab_as_up(int16_t on) {
-    shift_tab_as_up = on;
-}
+void set_shift_tab_as_up(int16_t on) { shift_tab_as_up = on; }
 
 void fields_reset() {
     shift_tab_as_up = 1;

@@ -37,10 +37,8 @@ bool click_key(int16_t* key) {
     if (!pointer_take_click(&click)) return false;
     if (click.x < 1 || click.x > 80 || click.y < 1 || click.y > 25) return false;
     int16_t n = 0;
-    if (ks.click_map)
-        n = ks.click_map(&click, ks.clicked);
-    else if (click.button == 1)
-        n = click_as_esc(&click, ks.clicked);
+    if (ks.click_map) n = ks.click_map(&click, ks.clicked);
+    else if (click.button == 1) n = click_as_esc(&click, ks.clicked);
     if (n <= 0) return false;
     ks.clicked_count = n > CLICK_KEYS ? (int16_t)CLICK_KEYS : n;
     ks.clicked_next = 0;
@@ -58,7 +56,7 @@ bool poll_once(int16_t* key) {
     if (click_key(key)) return true;
     if (bios_key_ready()) {
         uint16_t word = bios_read_key();
-        *key = (word & 0xFF) ? (int16_t)(word & 0xFF) : (int16_t)-(word >> 8);
+        *key = (word & 0xFF) ? (int16_t)(word & 0xFF) : (int16_t) - (word >> 8);
         return true;
     }
     // The pointer is shown once the wait goes on; an idle hook that draws hides
@@ -104,17 +102,11 @@ void set_idle_hook(Hook fn) {
     ks.idle_enabled = 1;
 }
 
-void clr_idle_hook() {
-    ks.idle_enabled = 0;
-}
+void clr_idle_hook() { ks.idle_enabled = 0; }
 
-void set_key_filter(KeyFilter fn) {
-    ks.filter = fn;
-}
+void set_key_filter(KeyFilter fn) { ks.filter = fn; }
 
-void clr_key_filter() {
-    ks.filter = nullptr;
-}
+void clr_key_filter() { ks.filter = nullptr; }
 
 // n outside 1..10 is a caller's mistake; it must not reach past the table.
 void set_fkey_hook(int16_t n, Hook fn) {
@@ -128,13 +120,9 @@ void clr_fkey_hook(int16_t n) {
     ks.fkeys[n - 1].enabled = 0;
 }
 
-void set_click_map(ClickMap fn) {
-    ks.click_map = fn;
-}
+void set_click_map(ClickMap fn) { ks.click_map = fn; }
 
-void clr_click_map() {
-    ks.click_map = nullptr;
-}
+void clr_click_map() { ks.click_map = nullptr; }
 
 void keyboard_reset() {
     KeyboardState fresh = {};

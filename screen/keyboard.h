@@ -5,12 +5,32 @@
 #include <stdint.h>
 
 enum : int16_t {
-    KEY_BACKSPACE = 8, KEY_TAB = 9, KEY_ENTER = 13, KEY_ESC = 27,
-    KEY_SHIFT_TAB = -15, KEY_ALT_X = -45,
-    KEY_F1 = -59, KEY_F2 = -60, KEY_F3 = -61, KEY_F4 = -62, KEY_F5 = -63,
-    KEY_F6 = -64, KEY_F7 = -65, KEY_F8 = -66, KEY_F9 = -67, KEY_F10 = -68,
-    KEY_HOME = -71, KEY_UP = -72, KEY_PGUP = -73, KEY_LEFT = -75, KEY_RIGHT = -77,
-    KEY_END = -79, KEY_DOWN = -80, KEY_PGDN = -81, KEY_INS = -82, KEY_DEL = -83,
+    KEY_BACKSPACE = 8,
+    KEY_TAB = 9,
+    KEY_ENTER = 13,
+    KEY_ESC = 27,
+    KEY_SHIFT_TAB = -15,
+    KEY_ALT_X = -45,
+    KEY_F1 = -59,
+    KEY_F2 = -60,
+    KEY_F3 = -61,
+    KEY_F4 = -62,
+    KEY_F5 = -63,
+    KEY_F6 = -64,
+    KEY_F7 = -65,
+    KEY_F8 = -66,
+    KEY_F9 = -67,
+    KEY_F10 = -68,
+    KEY_HOME = -71,
+    KEY_UP = -72,
+    KEY_PGUP = -73,
+    KEY_LEFT = -75,
+    KEY_RIGHT = -77,
+    KEY_END = -79,
+    KEY_DOWN = -80,
+    KEY_PGDN = -81,
+    KEY_INS = -82,
+    KEY_DEL = -83,
 };
 
 typedef int16_t (*KeyFilter)(int16_t key);

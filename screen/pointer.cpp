@@ -14,9 +14,7 @@ PointerState ps;
 
 }  // namespace
 
-void pointer_start() {
-    ps.present = mouse_reset() != 0;
-}
+void pointer_start() { ps.present = mouse_reset() != 0; }
 
 bool pointer_take_click(Click* click) {
     if (!ps.present) return false;

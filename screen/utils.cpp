@@ -9,9 +9,9 @@
 namespace {
 
 struct UtilsState {
-    FarPtr direct;          // start of the active page, for put_cell
-    int16_t direct_cols;    // screen width put_cell uses to find a row
-    int16_t snow_check;     // wait for the vertical retrace before each store
+    FarPtr direct;        // start of the active page, for put_cell
+    int16_t direct_cols;  // screen width put_cell uses to find a row
+    int16_t snow_check;   // wait for the vertical retrace before each store
     int16_t reverse;
     int16_t cursor_is_shown;
 };
@@ -26,9 +26,7 @@ ScreenInfo screen_info() {
 }
 
 // Modes 0, 2 and 7 are black and white or monochrome; all others colour.
-bool mono_mode(int16_t mode) {
-    return mode == 0 || mode == 2 || mode == 7;
-}
+bool mono_mode(int16_t mode) { return mode == 0 || mode == 2 || mode == 7; }
 
 // Formats into a 400-byte buffer and writes the text centred on the cursor's
 // row of the window. Too wide a text gives a column of 0 or less, which
@@ -57,9 +55,7 @@ void put_cell(int16_t x, int16_t y, int16_t ch, int16_t attr) {
     poke16(us.direct.seg, off, (uint16_t)((attr & 0xFF) << 8 | shown_char((uint8_t)ch)));
 }
 
-void set_snow_check(int16_t flag) {
-    us.snow_check = flag;
-}
+void set_snow_check(int16_t flag) { us.snow_check = flag; }
 
 FarPtr direct_init() {
     get_active_page_start(&us.direct);
@@ -85,8 +81,8 @@ void draw_box(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void scroll_up(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    bios_scroll_up(1, (uint8_t)get_attr(), (uint8_t)(y1 - 1), (uint8_t)(x1 - 1),
-                   (uint8_t)(y2 - 1), (uint8_t)(x2 - 1));
+    bios_scroll_up(1, (uint8_t)get_attr(), (uint8_t)(y1 - 1), (uint8_t)(x1 - 1), (uint8_t)(y2 - 1),
+                   (uint8_t)(x2 - 1));
 }
 
 void scroll_down(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -95,8 +91,8 @@ void scroll_down(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 void clr_rect(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-    bios_scroll_up(0, (uint8_t)get_attr(), (uint8_t)(y1 - 1), (uint8_t)(x1 - 1),
-                   (uint8_t)(y2 - 1), (uint8_t)(x2 - 1));
+    bios_scroll_up(0, (uint8_t)get_attr(), (uint8_t)(y1 - 1), (uint8_t)(x1 - 1), (uint8_t)(y2 - 1),
+                   (uint8_t)(x2 - 1));
 }
 
 void clr_row(int16_t y, int16_t attr) {
@@ -123,54 +119,32 @@ int16_t print_centred_ln(const char* fmt, ...) {
     return n;
 }
 
-int16_t get_vid_mode() {
-    return screen_info().video_mode;
-}
+int16_t get_vid_mode() { return screen_info().video_mode; }
 
-int16_t scr_width() {
-    return screen_info().cols;
-}
+int16_t scr_width() { return screen_info().cols; }
 
-int16_t scr_height() {
-    return screen_info().rows;
-}
+int16_t scr_height() { return screen_info().rows; }
 
-int16_t get_page() {
-    return (int16_t)(int8_t)peek8(BDA_SEG, BDA_ACTIVE_PAGE);
-}
+int16_t get_page() { return (int16_t)(int8_t)peek8(BDA_SEG, BDA_ACTIVE_PAGE); }
 
-void set_page(int16_t n) {
-    bios_select_page((uint8_t)n);
-}
+void set_page(int16_t n) { bios_select_page((uint8_t)n); }
 
-int16_t get_attr() {
-    return screen_info().attr;
-}
+int16_t get_attr() { return screen_info().attr; }
 
-int16_t get_fg() {
-    return (int16_t)(get_attr() & 0x0F);
-}
+int16_t get_fg() { return (int16_t)(get_attr() & 0x0F); }
 
-int16_t get_bg() {
-    return (int16_t)((get_attr() / 16) & 7);
-}
+int16_t get_bg() { return (int16_t)((get_attr() / 16) & 7); }
 
-void set_fg_auto(int16_t colour) {
-    set_fg(mono_mode(get_vid_mode()) ? 7 : colour);
-}
+void set_fg_auto(int16_t colour) { set_fg(mono_mode(get_vid_mode()) ? 7 : colour); }
 
-void set_bg_auto(int16_t colour) {
-    set_bg(mono_mode(get_vid_mode()) ? 0 : colour);
-}
+void set_bg_auto(int16_t colour) { set_bg(mono_mode(get_vid_mode()) ? 0 : colour); }
 
 void set_blink(int16_t on) {
     int16_t a = get_attr();
     set_attr(on ? (a | 0x80) : (a & 0x7F));
 }
 
-int16_t get_reverse() {
-    return us.reverse;
-}
+int16_t get_reverse() { return us.reverse; }
 
 void set_reverse(int16_t on) {
     if (mono_mode(get_vid_mode())) {
@@ -199,10 +173,6 @@ void cursor_off() {
     us.cursor_is_shown = 0;
 }
 
-int16_t cursor_shown() {
-    return us.cursor_is_shown;
-}
+int16_t cursor_shown() { return us.cursor_is_shown; }
 
-void utils_reset() {
-    us = utils_initial;
-}
+void utils_reset() { us = utils_initial; }

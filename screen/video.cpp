@@ -26,13 +26,9 @@ struct VideoState {
 
 VideoState vs;
 
-uint8_t active_page() {
-    return peek8(BDA_SEG, BDA_ACTIVE_PAGE);
-}
+uint8_t active_page() { return peek8(BDA_SEG, BDA_ACTIVE_PAGE); }
 
-bool ega_present() {
-    return bios_ega_info() != 0x10;
-}
+bool ega_present() { return bios_ega_info() != 0x10; }
 
 void vid_get_cursor() {
     uint16_t pos = peek16(BDA_SEG, bda_cursor_pos(active_page()));
@@ -40,9 +36,7 @@ void vid_get_cursor() {
     vs.cur_y = (uint8_t)(pos >> 8);
 }
 
-void vid_set_cursor() {
-    bios_set_cursor_pos(active_page(), vs.cur_y, vs.cur_x);
-}
+void vid_set_cursor() { bios_set_cursor_pos(active_page(), vs.cur_y, vs.cur_x); }
 
 void vid_init() {
     vs.initialised = 1;  // first, so that the queries below do not start again
@@ -84,15 +78,9 @@ void line_feed() {
 // One character at the cursor; the hardware cursor is left alone.
 void vid_putc(uint8_t ch) {
     switch (ch) {
-    case 0x0A:
-        line_feed();
-        break;
-    case 0x0D:
-        vs.cur_x = vs.left;
-        break;
-    case 0x07:
-        bios_teletype(0x07, active_page());
-        break;
+    case 0x0A: line_feed(); break;
+    case 0x0D: vs.cur_x = vs.left; break;
+    case 0x07: bios_teletype(0x07, active_page()); break;
     case 0x08:
         if (vs.cur_x > vs.left) vs.cur_x--;
         break;

@@ -49,8 +49,8 @@ void shadow_cell(int16_t x, int16_t y, int16_t cols) {
 
 // One horizontal edge: corner, pieces, corner in the next cell. Returns the
 // column of the closing corner, which is x1 + 1 when x2 <= x1.
-int16_t frame_edge(int16_t x1, int16_t x2, int16_t y, int16_t cols, uint8_t open,
-                   uint8_t piece, uint8_t close, uint8_t attr) {
+int16_t frame_edge(int16_t x1, int16_t x2, int16_t y, int16_t cols, uint8_t open, uint8_t piece,
+                   uint8_t close, uint8_t attr) {
     int16_t x = x1;
     frame_cell(x++, y, cols, open, attr);
     for (int16_t i = 0; i < x2 - x1 - 1; i++) frame_cell(x++, y, cols, piece, attr);
@@ -58,8 +58,8 @@ int16_t frame_edge(int16_t x1, int16_t x2, int16_t y, int16_t cols, uint8_t open
     return x;
 }
 
-void animate(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fill_attr,
-             int16_t frame_attr, int16_t style) {
+void animate(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fill_attr, int16_t frame_attr,
+             int16_t style) {
     int16_t hw = (int16_t)((x2 - x1) / 2);
     int16_t hh = (int16_t)((y2 - y1) / 2);
     if (hw < 3 || hh < 3) return;
@@ -87,8 +87,8 @@ void animate(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fill_attr,
 
 void draw_frame(int16_t x1, int16_t y1, int16_t x2, int16_t y2, int16_t fill_attr,
                 int16_t frame_attr, int16_t style) {
-    bios_scroll_up(0, (uint8_t)fill_attr, (uint8_t)(y1 - 1), (uint8_t)(x1 - 1),
-                   (uint8_t)(y2 - 1), (uint8_t)(x2 - 1));
+    bios_scroll_up(0, (uint8_t)fill_attr, (uint8_t)(y1 - 1), (uint8_t)(x1 - 1), (uint8_t)(y2 - 1),
+                   (uint8_t)(x2 - 1));
     if (style == FRAME_NONE) return;
     if (ws.frame.seg == 0) ws.frame = direct_init();  // drawn before any window opened
     const uint8_t* c = &frame_chars[style == FRAME_DOUBLE ? 6 : 0];
@@ -205,13 +205,9 @@ void win_close() {
     bios_flush_keys();
 }
 
-void set_explode(int16_t flag) {
-    ws.explode = flag;
-}
+void set_explode(int16_t flag) { ws.explode = flag; }
 
-void set_shadow(int16_t flag) {
-    ws.shadow = flag;
-}
+void set_shadow(int16_t flag) { ws.shadow = flag; }
 
 void windows_reset() {
     ws = windows_initial;

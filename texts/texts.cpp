@@ -49,8 +49,8 @@ const char txt_colours_title[] = " VALG AV FARGER ";
 const char txt_colours_keys[] = "Piler - flytt     Return - ferdig";
 const char txt_colours_esc[] = "ESC - avbryt";
 const char txt_colours_sample_heading[] = "HOVE";
-const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst",
-                                           "Overskrift", "Menyvalg"};
+const char* const txt_colours_labels[5] = {"Bakgrunn", "Ramme", "Topp- og bunntekst", "Overskrift",
+                                           "Menyvalg"};
 // ---- menu program: editing and settings ----
 const char txt_edit_title[] = " REDIGERING AV UTHEVET VALG ";
 const char txt_edit_text[] = "Tekst";
@@ -101,8 +101,7 @@ const char* const txt_info_key_help[4] = {
     "   - Utfør valg direkte",
 };
 // ---- configuration program ----
-const char txt_config_banner[] =
-    "VAKOINST %s  --  Laget av VAKOLINE-gruppen 2000-03-04\r\n\n";
+const char txt_config_banner[] = "VAKOINST %s  --  Laget av VAKOLINE-gruppen 2000-03-04\r\n\n";
 const char txt_config_aborted_by_user[] = "Konfigureringen avbrutt av bruker.\r\n";
 const char txt_config_aborted_by_error[] = "Konfigureringen avbrutt pga. feil.\r\n";
 const char txt_config_summary_menu[] = "Vakomain.exe : %c:%s";
@@ -185,29 +184,26 @@ const char txt_teks_usage[] =
     "  VAKOTEKS /I fil [/R]         teksten inn som menyfiler (/R: erstatt)\r\n"
     "  VAKOTEKS /K [/F]             kontroll av menyfilene (/F: fjern det listede)\r\n"
     "  VAKOTEKS /S katalog [fil]    en tekstmeny av programmene i katalogen\r\n";
-const char txt_teks_cannot_read[] =
-    "Kunne ikke lese tekstfilen";
-const char txt_teks_cannot_write[] =
-    "Kunne ikke skrive tekstfilen";
-const char txt_teks_full_folder[] =
-    "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
+const char txt_teks_cannot_read[] = "Kunne ikke lese tekstfilen";
+const char txt_teks_cannot_write[] = "Kunne ikke skrive tekstfilen";
+const char txt_teks_full_folder[] = "Oppgi katalogen med diskenhet og hele stien, som C:\\SPILL";
 // ---- terminal front-end (Linux) ----
 }  // namespace norwegian
 
 // The English texts: each fits the field, box or row of its Norwegian one.
 // What a file or a name holds stays as it is in both.
 namespace english {
-using norwegian::txt_version;
-using norwegian::txt_menu_header;  // the menu file's own header
-using norwegian::txt_memory_command;
-using norwegian::txt_mem_system;
-using norwegian::txt_mem_config_sys;
-using norwegian::txt_mem_dos_shell;
-using norwegian::txt_mem_unknown;
-using norwegian::txt_info_product;
+using norwegian::txt_config_summary_command;
 using norwegian::txt_config_summary_menu;
 using norwegian::txt_config_summary_menu_name;
-using norwegian::txt_config_summary_command;
+using norwegian::txt_info_product;
+using norwegian::txt_mem_config_sys;
+using norwegian::txt_mem_dos_shell;
+using norwegian::txt_mem_system;
+using norwegian::txt_mem_unknown;
+using norwegian::txt_memory_command;
+using norwegian::txt_menu_header;  // the menu file's own header
+using norwegian::txt_version;
 // ---- shared by both programs ----
 const char txt_no_memory[] = "Not enough memory.\r\n";
 const char txt_needs_386[] = "This program needs an 80386 processor or later.\r\n";
@@ -246,8 +242,8 @@ const char txt_colours_title[] = " COLOURS ";
 const char txt_colours_keys[] = "Arrows - move     Return - done";
 const char txt_colours_esc[] = "ESC - cancel";
 const char txt_colours_sample_heading[] = "MAIN";
-const char* const txt_colours_labels[5] = {"Background", "Frame", "Top and bottom lines",
-                                           "Heading", "Menu items"};
+const char* const txt_colours_labels[5] = {"Background", "Frame", "Top and bottom lines", "Heading",
+                                           "Menu items"};
 // ---- menu program: editing and settings ----
 const char txt_edit_title[] = " EDIT THE HIGHLIGHTED ITEM ";
 const char txt_edit_text[] = "Text";
@@ -277,12 +273,9 @@ const char txt_mem_title[] = " MEMORY OVERVIEW ";
 const char txt_mem_free[] = "FREE MEMORY";
 const char txt_info_history[] = "[ Program menu for MS-DOS, released 1991-2000 ]";
 const char* const txt_info_credits[7] = {
-    "Made for PC users who want their",
-    "programs gathered in one place.",
-    "Up to 14 items in each menu, and submenus",
-    "in as many levels as you like.",
-    "The program may be used and copied freely.",
-    "Thanks to everyone who has tried it out",
+    "Made for PC users who want their",           "programs gathered in one place.",
+    "Up to 14 items in each menu, and submenus",  "in as many levels as you like.",
+    "The program may be used and copied freely.", "Thanks to everyone who has tried it out",
     "and sent in suggestions and bug reports.",
 };
 const char* const txt_info_keys[4] = {"ESC", "Arrows", "Return", "Letter"};
@@ -293,8 +286,7 @@ const char* const txt_info_key_help[4] = {
     "    - Run an item at once",
 };
 // ---- configuration program ----
-const char txt_config_banner[] =
-    "VAKOINST %s  --  Made by the VAKOLINE group 2000-03-04\r\n\n";
+const char txt_config_banner[] = "VAKOINST %s  --  Made by the VAKOLINE group 2000-03-04\r\n\n";
 const char txt_config_aborted_by_user[] = "Configuration cancelled by the user.\r\n";
 const char txt_config_aborted_by_error[] = "Configuration cancelled because of an error.\r\n";
 const char txt_config_title[] = " CONFIGURATION OF VAKOLINE ";
@@ -373,10 +365,8 @@ const char txt_teks_usage[] =
     "  VAKOTEKS /I file [/R]         the text in as menu files (/R: replace)\r\n"
     "  VAKOTEKS /K [/F]              check the menu files (/F: remove what it lists)\r\n"
     "  VAKOTEKS /S directory [file]  a text menu of the programs in the directory\r\n";
-const char txt_teks_cannot_read[] =
-    "Could not read the text file";
-const char txt_teks_cannot_write[] =
-    "Could not write the text file";
+const char txt_teks_cannot_read[] = "Could not read the text file";
+const char txt_teks_cannot_write[] = "Could not write the text file";
 const char txt_teks_full_folder[] =
     "Give the directory with its drive and whole path, such as C:\\GAMES";
 // ---- terminal front-end (Linux) ----
@@ -412,7 +402,7 @@ TEXT(txt_needs_386)
 // The DOS start-up code prints this line before any of ours runs and reads
 // LANG itself: Norwegian first, English second.
 extern "C" const char* const vako_needs_386_texts[2] = {norwegian::txt_needs_386,
-                                                         english::txt_needs_386};
+                                                        english::txt_needs_386};
 TEXT(txt_error_title)
 TEXT(txt_error_format)
 TEXT(txt_version)
@@ -563,74 +553,132 @@ struct ListSlot {
     const char* const** name;
     const char* const* text[2];
 };
-#define SLOT(name) {&name, {norwegian::name, english::name}}
+#define SLOT(name)                                \
+    {                                             \
+        &name, { norwegian::name, english::name } \
+    }
 
 const TextSlot shared_slots[] = {
-    SLOT(txt_no_memory), SLOT(txt_needs_386), SLOT(txt_error_title), SLOT(txt_error_format),
-    SLOT(txt_version), SLOT(txt_yes), SLOT(txt_no), SLOT(txt_yes_key), SLOT(txt_no_key),
+    SLOT(txt_no_memory),    SLOT(txt_needs_386), SLOT(txt_error_title),
+    SLOT(txt_error_format), SLOT(txt_version),   SLOT(txt_yes),
+    SLOT(txt_no),           SLOT(txt_yes_key),   SLOT(txt_no_key),
 };
 const TextSlot menu_slots[] = {
-    SLOT(txt_need_launcher), SLOT(txt_press_key_line), SLOT(txt_closing_quit),
-    SLOT(txt_closing_shell), SLOT(txt_menu_header), SLOT(txt_main_heading), SLOT(txt_title),
-    SLOT(txt_key_help_1), SLOT(txt_key_help_2), SLOT(txt_running), SLOT(txt_memory_command),
-    SLOT(txt_launcher_failed), SLOT(txt_menu_open_read), SLOT(txt_menu_read),
-    SLOT(txt_menu_open_write), SLOT(txt_menu_write), SLOT(txt_menu_damaged_kept),
-    SLOT(txt_changed_elsewhere), SLOT(txt_menus_locked), SLOT(txt_menu_bad_name),
-    SLOT(txt_no_free_submenu), SLOT(txt_directory_missing), SLOT(txt_colours_title),
-    SLOT(txt_colours_keys), SLOT(txt_colours_esc), SLOT(txt_colours_sample_heading),
-    SLOT(txt_edit_title), SLOT(txt_edit_text), SLOT(txt_edit_is_submenu),
-    SLOT(txt_edit_directory), SLOT(txt_edit_command), SLOT(txt_edit_wait),
-    SLOT(txt_edit_has_submenus), SLOT(txt_verify_title), SLOT(txt_verify_submenu_gone),
-    SLOT(txt_verify_continue), SLOT(txt_delete_has_submenus), SLOT(txt_delete_is_submenu),
-    SLOT(txt_delete_ask), SLOT(txt_settings_title), SLOT(txt_settings_minutes),
-    SLOT(txt_settings_text), SLOT(txt_blank_line_1), SLOT(txt_blank_line_2),
-    SLOT(txt_blank_line_3), SLOT(txt_cfg_open_failed), SLOT(txt_cfg_write_failed),
+    SLOT(txt_need_launcher),
+    SLOT(txt_press_key_line),
+    SLOT(txt_closing_quit),
+    SLOT(txt_closing_shell),
+    SLOT(txt_menu_header),
+    SLOT(txt_main_heading),
+    SLOT(txt_title),
+    SLOT(txt_key_help_1),
+    SLOT(txt_key_help_2),
+    SLOT(txt_running),
+    SLOT(txt_memory_command),
+    SLOT(txt_launcher_failed),
+    SLOT(txt_menu_open_read),
+    SLOT(txt_menu_read),
+    SLOT(txt_menu_open_write),
+    SLOT(txt_menu_write),
+    SLOT(txt_menu_damaged_kept),
+    SLOT(txt_changed_elsewhere),
+    SLOT(txt_menus_locked),
+    SLOT(txt_menu_bad_name),
+    SLOT(txt_no_free_submenu),
+    SLOT(txt_directory_missing),
+    SLOT(txt_colours_title),
+    SLOT(txt_colours_keys),
+    SLOT(txt_colours_esc),
+    SLOT(txt_colours_sample_heading),
+    SLOT(txt_edit_title),
+    SLOT(txt_edit_text),
+    SLOT(txt_edit_is_submenu),
+    SLOT(txt_edit_directory),
+    SLOT(txt_edit_command),
+    SLOT(txt_edit_wait),
+    SLOT(txt_edit_has_submenus),
+    SLOT(txt_verify_title),
+    SLOT(txt_verify_submenu_gone),
+    SLOT(txt_verify_continue),
+    SLOT(txt_delete_has_submenus),
+    SLOT(txt_delete_is_submenu),
+    SLOT(txt_delete_ask),
+    SLOT(txt_settings_title),
+    SLOT(txt_settings_minutes),
+    SLOT(txt_settings_text),
+    SLOT(txt_blank_line_1),
+    SLOT(txt_blank_line_2),
+    SLOT(txt_blank_line_3),
+    SLOT(txt_cfg_open_failed),
+    SLOT(txt_cfg_write_failed),
     SLOT(txt_cfg_damaged_kept),
-    SLOT(txt_mem_needs_dos3), SLOT(txt_mem_title), SLOT(txt_mem_system),
-    SLOT(txt_mem_config_sys), SLOT(txt_mem_dos_shell), SLOT(txt_mem_unknown),
-    SLOT(txt_mem_free), SLOT(txt_info_product), SLOT(txt_info_history),
+    SLOT(txt_mem_needs_dos3),
+    SLOT(txt_mem_title),
+    SLOT(txt_mem_system),
+    SLOT(txt_mem_config_sys),
+    SLOT(txt_mem_dos_shell),
+    SLOT(txt_mem_unknown),
+    SLOT(txt_mem_free),
+    SLOT(txt_info_product),
+    SLOT(txt_info_history),
 };
 const ListSlot menu_lists[] = {
-    SLOT(txt_colours_labels), SLOT(txt_info_credits), SLOT(txt_info_keys),
+    SLOT(txt_colours_labels),
+    SLOT(txt_info_credits),
+    SLOT(txt_info_keys),
     SLOT(txt_info_key_help),
 };
 const TextSlot config_slots[] = {
-    SLOT(txt_config_banner), SLOT(txt_config_aborted_by_user),
-    SLOT(txt_config_aborted_by_error), SLOT(txt_config_summary_menu),
-    SLOT(txt_config_summary_menu_name), SLOT(txt_config_summary_command),
-    SLOT(txt_config_title), SLOT(txt_config_esc_hint), SLOT(txt_config_label_drive),
-    SLOT(txt_config_label_directory), SLOT(txt_config_label_command),
-    SLOT(txt_config_launcher_missing), SLOT(txt_config_launcher_read_only),
-    SLOT(txt_config_menu_program_missing), SLOT(txt_config_launcher_too_short),
-    SLOT(txt_config_open_failed), SLOT(txt_config_write_failed),
+    SLOT(txt_config_banner),
+    SLOT(txt_config_aborted_by_user),
+    SLOT(txt_config_aborted_by_error),
+    SLOT(txt_config_summary_menu),
+    SLOT(txt_config_summary_menu_name),
+    SLOT(txt_config_summary_command),
+    SLOT(txt_config_title),
+    SLOT(txt_config_esc_hint),
+    SLOT(txt_config_label_drive),
+    SLOT(txt_config_label_directory),
+    SLOT(txt_config_label_command),
+    SLOT(txt_config_launcher_missing),
+    SLOT(txt_config_launcher_read_only),
+    SLOT(txt_config_menu_program_missing),
+    SLOT(txt_config_launcher_too_short),
+    SLOT(txt_config_open_failed),
+    SLOT(txt_config_write_failed),
     SLOT(txt_config_directory_too_long),
 };
 const ListSlot config_lists[] = {SLOT(txt_config_help)};
 // VAKOTEKS and vako's text subcommands.
 const TextSlot teks_slots[] = {
-    SLOT(txt_check_unreadable), SLOT(txt_check_short), SLOT(txt_check_long),
-    SLOT(txt_check_damaged), SLOT(txt_check_missing), SLOT(txt_check_bad_name),
-    SLOT(txt_check_loop), SLOT(txt_check_twice), SLOT(txt_check_too_deep),
-    SLOT(txt_check_too_many), SLOT(txt_check_no_directory), SLOT(txt_check_leftover),
-    SLOT(txt_check_restorable), SLOT(txt_check_unreferenced), SLOT(txt_check_kept_copy),
-    SLOT(txt_check_removed), SLOT(txt_check_not_removed), SLOT(txt_text_bad_root),
-    SLOT(txt_text_no_root), SLOT(txt_text_export_refused), SLOT(txt_text_at_line),
-    SLOT(txt_text_line_too_long), SLOT(txt_text_bad_char), SLOT(txt_text_bad_indent),
-    SLOT(txt_text_read_failed), SLOT(txt_text_unknown), SLOT(txt_text_order),
-    SLOT(txt_text_too_long), SLOT(txt_text_colours), SLOT(txt_text_letter),
-    SLOT(txt_text_letter_twice), SLOT(txt_text_no_text), SLOT(txt_text_wait),
-    SLOT(txt_text_too_deep), SLOT(txt_text_too_many), SLOT(txt_text_bad_name),
-    SLOT(txt_text_loop), SLOT(txt_text_name_twice), SLOT(txt_text_exists),
-    SLOT(txt_text_not_menu), SLOT(txt_text_nothing_written), SLOT(txt_text_write_failed),
-    SLOT(txt_scan_too_many), SLOT(txt_scan_left_out), SLOT(txt_scan_cannot_read),
-    SLOT(txt_scan_root_long), SLOT(txt_scan_too_deep), SLOT(txt_scan_more),
-    SLOT(txt_teks_usage), SLOT(txt_teks_cannot_read), SLOT(txt_teks_cannot_write),
+    SLOT(txt_check_unreadable),   SLOT(txt_check_short),          SLOT(txt_check_long),
+    SLOT(txt_check_damaged),      SLOT(txt_check_missing),        SLOT(txt_check_bad_name),
+    SLOT(txt_check_loop),         SLOT(txt_check_twice),          SLOT(txt_check_too_deep),
+    SLOT(txt_check_too_many),     SLOT(txt_check_no_directory),   SLOT(txt_check_leftover),
+    SLOT(txt_check_restorable),   SLOT(txt_check_unreferenced),   SLOT(txt_check_kept_copy),
+    SLOT(txt_check_removed),      SLOT(txt_check_not_removed),    SLOT(txt_text_bad_root),
+    SLOT(txt_text_no_root),       SLOT(txt_text_export_refused),  SLOT(txt_text_at_line),
+    SLOT(txt_text_line_too_long), SLOT(txt_text_bad_char),        SLOT(txt_text_bad_indent),
+    SLOT(txt_text_read_failed),   SLOT(txt_text_unknown),         SLOT(txt_text_order),
+    SLOT(txt_text_too_long),      SLOT(txt_text_colours),         SLOT(txt_text_letter),
+    SLOT(txt_text_letter_twice),  SLOT(txt_text_no_text),         SLOT(txt_text_wait),
+    SLOT(txt_text_too_deep),      SLOT(txt_text_too_many),        SLOT(txt_text_bad_name),
+    SLOT(txt_text_loop),          SLOT(txt_text_name_twice),      SLOT(txt_text_exists),
+    SLOT(txt_text_not_menu),      SLOT(txt_text_nothing_written), SLOT(txt_text_write_failed),
+    SLOT(txt_scan_too_many),      SLOT(txt_scan_left_out),        SLOT(txt_scan_cannot_read),
+    SLOT(txt_scan_root_long),     SLOT(txt_scan_too_deep),        SLOT(txt_scan_more),
+    SLOT(txt_teks_usage),         SLOT(txt_teks_cannot_read),     SLOT(txt_teks_cannot_write),
     SLOT(txt_teks_full_folder),
 };
 #undef SLOT
-#define SLOT(name) {&name, {norwegian_linux::name, english_linux::name}}
+#define SLOT(name)                                            \
+    {                                                         \
+        &name, { norwegian_linux::name, english_linux::name } \
+    }
 const TextSlot menu_linux_slots[] = {
-    SLOT(txt_closing_quit), SLOT(txt_key_help_1), SLOT(txt_memory_command),
+    SLOT(txt_closing_quit),
+    SLOT(txt_key_help_1),
+    SLOT(txt_memory_command),
 };
 #undef SLOT
 

@@ -65,7 +65,8 @@ int main(int argc, char** argv) {
     int menus = 0;
     for (const auto& [name, file] : files) menus += file.bytes.size() == sizeof(MenuFile);
     std::printf("soak of VAKOMAIN, seed %ld\n", seed);
-    std::printf("  keys given       %ld (%ld steps of the alphabet)\n", session.keys.keys_given(), steps);
+    std::printf("  keys given       %ld (%ld steps of the alphabet)\n", session.keys.keys_given(),
+                steps);
     std::printf("  program starts   %d\n", session.runs);
     std::printf("  saves checked    %ld (%ld files written)\n", saves, session.files_written);
     std::printf("  files at the end %zu, %d of them menu images\n", files.size(), menus);

@@ -113,7 +113,8 @@ std::string check_config_program_files(const FolderState& before, const FolderSt
 
 std::string check_block(const CommBlock& lent, const CommBlock& back, int status) {
     bool same = std::memcmp(&lent, &back, sizeof lent) == 0;
-    if (status == 255 || status == 124) return same ? "" : "block changed by a run that did not end";
+    if (status == 255 || status == 124)
+        return same ? "" : "block changed by a run that did not end";
     if (status != 0) return "exit status " + std::to_string(status);
     if (std::memcmp(back.signature, lent.signature, sizeof back.signature) != 0)
         return "signature changed";
@@ -121,8 +122,7 @@ std::string check_block(const CommBlock& lent, const CommBlock& back, int status
     if (back.command_tail[back.tail_length] != 0x0A) return "no line feed after the tail";
     if (std::memchr(back.command_tail, 0, back.tail_length) != nullptr)
         return "a NUL inside the tail";
-    if (!is_item(back.current_item))
-        return "current_item " + std::to_string(back.current_item);
+    if (!is_item(back.current_item)) return "current_item " + std::to_string(back.current_item);
     if (back.launcher_error != 0) return "launcher_error not cleared";
     if (!terminated(back.directory, sizeof back.directory)) return "directory without terminator";
     if (std::memcmp(back.menu_file, lent.menu_file, sizeof back.menu_file) != 0) {
@@ -156,8 +156,8 @@ std::string check_memory_returned(const SimPc& pc) {
 std::string check_screen_restored(int mode_before, int rows_before, const SimPc& pc) {
     if (pc.video_mode() == mode_before && pc.rows() == rows_before) return "";
     return "the display was left in mode " + std::to_string(pc.video_mode()) + " with " +
-           std::to_string(pc.rows()) + " rows, not mode " + std::to_string(mode_before) +
-           " with " + std::to_string(rows_before);
+           std::to_string(pc.rows()) + " rows, not mode " + std::to_string(mode_before) + " with " +
+           std::to_string(rows_before);
 }
 
 void require(const std::string& broken) {

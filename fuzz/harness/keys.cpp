@@ -44,16 +44,18 @@ KeyStep wait(uint64_t ms, const char* name) {
 
 KeyStep macro(const char* name, std::initializer_list<KeyStep> parts) {
     KeyStep step;
-    for (const KeyStep& part : parts) step.words.insert(step.words.end(), part.words.begin(), part.words.end());
+    for (const KeyStep& part : parts)
+        step.words.insert(step.words.end(), part.words.begin(), part.words.end());
     step.name = name;
     return step;
 }
 
 // Steps every alphabet has: editing keys, odd key words, waits.
 void add_common(std::vector<KeyStep>* a) {
-    for (const char* name : {"Enter", "Enter", "Esc", "Tab", "ShiftTab", "Backspace", "Up", "Down",
-                             "Down", "Left", "Right", "Home", "End", "PgUp", "Ins", "Del", "F1",
-                             "F7", "F8", " ", "\\", ":", ".", "-", "0", "5", "9", "x"})
+    for (const char* name :
+         {"Enter", "Enter", "Esc", "Tab",  "ShiftTab", "Backspace", "Up", "Down", "Down", "Left",
+          "Right", "Home",  "End", "PgUp", "Ins",      "Del",       "F1", "F7",   "F8",   " ",
+          "\\",    ":",     ".",   "-",    "0",        "5",         "9",  "x"})
         a->push_back(keys({name}));
     a->push_back(word(0x0000, "Ctrl-Break"));
     a->push_back(word(0xE048, "grey Up"));  // of an enhanced keyboard
@@ -70,9 +72,9 @@ void add_common(std::vector<KeyStep>* a) {
 std::vector<KeyStep> build_menu_alphabet() {
     std::vector<KeyStep> a;
     add_common(&a);
-    for (const char* name : {"F2", "F2", "F3", "F4", "F5", "F6", "F9", "PgDn", "PgDn", "J", "N",
-                             "j", "n", "a", "A", "B", "C", "D", "E", "F", "G", "H", "I", "K",
-                             "L", "M"})
+    for (const char* name :
+         {"F2", "F2", "F3", "F4", "F5", "F6", "F9", "PgDn", "PgDn", "J", "N", "j", "n",
+          "a",  "A",  "B",  "C",  "D",  "E",  "F",  "G",    "H",    "I", "K", "L", "M"})
         a.push_back(keys({name}));
     // Rare: these end the run (the launcher starts the program again).
     a.push_back(keys({"F10"}));
@@ -88,9 +90,9 @@ std::vector<KeyStep> build_menu_alphabet() {
     // Macros: make the highlighted item a submenu and go into it; make it a
     // command with a wait; change the blanking to one minute.
     a.push_back(macro("new submenu", {keys({"F2"}), text("Under"), keys({"Enter", "J", "Enter"})}));
-    a.push_back(macro("new command", {keys({"F2"}), text("Prog"), keys({"Enter", "N"}),
-                                      text("C:\\TEKST"), keys({"Enter"}), text("wp"),
-                                      keys({"Enter", "J"})}));
+    a.push_back(
+        macro("new command", {keys({"F2"}), text("Prog"), keys({"Enter", "N"}), text("C:\\TEKST"),
+                              keys({"Enter"}), text("wp"), keys({"Enter", "J"})}));
     a.push_back(macro("blank after 1 minute", {keys({"F6"}), text("1"), keys({"PgDn"})}));
     a.push_back(wait(11 * 60 * 1000, "wait 11m"));
     // Mouse clicks, last so that the steps before keep their bytes: on the
@@ -172,7 +174,8 @@ void KeyDriver::attach(SimPc& pc, std::function<void()> before_key) {
 void KeyDriver::add(const KeyStep& step) {
     for (uint16_t w : step.words) queue_.push_back(Item{w, 0});
     if (step.wait_ms) queue_.push_back(Item{0, step.wait_ms});
-    if (step.click_x > 0) queue_.push_back(Item{0, 0, step.click_x, step.click_y, step.click_button});
+    if (step.click_x > 0)
+        queue_.push_back(Item{0, 0, step.click_x, step.click_y, step.click_button});
 }
 
 void KeyDriver::add_bytes(const std::vector<KeyStep>& alphabet, const uint8_t* data, size_t size) {

@@ -17,7 +17,7 @@ struct KeyStep {
     uint64_t wait_ms = 0;
     int click_x = 0, click_y = 0;  // a mouse click on this cell (1-based) when x > 0
     int click_button = 0;          // 0 left, 1 right
-    std::string name;  // as the seed maker and the listings call it
+    std::string name;              // as the seed maker and the listings call it
 };
 
 // The steps of VAKOMAIN's and VAKOINST's alphabets; byte picks step byte % size.

@@ -58,7 +58,8 @@ void end_session(SimPc& pc) {
 
 }  // namespace
 
-MenuSession::MenuSession(SimFolder& f, const SimOptions& o) : folder(f), options(o), block(launcher_block()) {
+MenuSession::MenuSession(SimFolder& f, const SimOptions& o)
+    : folder(f), options(o), block(launcher_block()) {
     folder.attach(&options);
 }
 

@@ -22,8 +22,8 @@
 #include "host/terminal/term_caps.h"
 
 const int kTermEscDelayMs = 200;  // vako's default
-const int kTermDelaysMs[8] = {0, 1, 10, kTermEscDelayMs - 1, kTermEscDelayMs,
-                              kTermEscDelayMs + 1, 1000, 100000};
+const int kTermDelaysMs[8] = {
+    0, 1, 10, kTermEscDelayMs - 1, kTermEscDelayMs, kTermEscDelayMs + 1, 1000, 100000};
 
 enum TermStepKind : uint8_t { term_typed = 0, term_paste = 1, term_late_key = 2 };
 

@@ -30,7 +30,9 @@ std::string steps(const std::vector<KeyStep>& alphabet, std::initializer_list<co
     return out;
 }
 
-std::string block_bytes(const CommBlock& b) { return std::string(reinterpret_cast<const char*>(&b), sizeof b); }
+std::string block_bytes(const CommBlock& b) {
+    return std::string(reinterpret_cast<const char*>(&b), sizeof b);
+}
 
 void menu_file_seeds() {
     MenuFile m = empty_menu("H O V E D M E N Y");
@@ -98,18 +100,22 @@ void handshake_seeds() {
 
 std::string patch_input(char control, const std::string& dir, const std::string& command,
                         const std::string& launcher) {
-    return std::string(1, control) + (char)dir.size() + dir + (char)command.size() + command + launcher;
+    return std::string(1, control) + (char)dir.size() + dir + (char)command.size() + command +
+           launcher;
 }
 
 void launcher_patch_seeds() {
     std::string launcher = launcher_image(300);
     seed("launcher_patch", "typical", patch_input(2, " vako\\ ", "d:\\dos\\command.com", launcher));
-    seed("launcher_patch", "forty", patch_input(3, std::string(40, 'k'), std::string(40, 'c'), launcher));
+    seed("launcher_patch", "forty",
+         patch_input(3, std::string(40, 'k'), std::string(40, 'c'), launcher));
     seed("launcher_patch", "backslashes", patch_input(4, "\\\\\\", "", launcher.substr(0, 88)));
-    seed("launcher_patch", "too_short", patch_input(2, "vako", "command.com", launcher.substr(0, 87)));
+    seed("launcher_patch", "too_short",
+         patch_input(2, "vako", "command.com", launcher.substr(0, 87)));
     seed("launcher_patch", "read_only", patch_input((char)0x82, "vako", "command.com", launcher));
     seed("launcher_patch", "no_menu_program", patch_input(0x42, "vako", "command.com", launcher));
-    seed("launcher_patch", "norwegian", patch_input(5, "\x91\x9b\x86", "c:\\\x92\x9d\x8f", launcher));
+    seed("launcher_patch", "norwegian",
+         patch_input(5, "\x91\x9b\x86", "c:\\\x92\x9d\x8f", launcher));
 }
 
 void menu_keys_seeds() {
@@ -118,23 +124,25 @@ void menu_keys_seeds() {
     seed("menu_keys", "tree_walk",
          std::string(1, '\1') + steps(a, {"B", "A", "Enter", "Esc", "Esc", "D", "Down", "AltX"}));
     seed("menu_keys", "deep_submenus",
-         std::string(1, '\0') + steps(a, {"new submenu", "new submenu", "new submenu", "new submenu",
-                                          "Esc", "F3", "J", "Esc", "AltX"}));
+         std::string(1, '\0') + steps(a, {"new submenu", "new submenu", "new submenu",
+                                          "new submenu", "Esc", "F3", "J", "Esc", "AltX"}));
     seed("menu_keys", "edit_and_run",
-         std::string(1, '\1') + steps(a, {"Down", "Down", "new command", "Enter", "F10", "F7", "AltX"}));
+         std::string(1, '\1') +
+             steps(a, {"Down", "Down", "new command", "Enter", "F10", "F7", "AltX"}));
     seed("menu_keys", "blank_and_settings",
          std::string(1, '\2') + steps(a, {"wait 61s", "wait 61s", "F7", "F6", "type SPILL", "PgDn",
                                           "blank after 1 minute", "wait 11m", "x", "AltX"}));
     seed("menu_keys", "every_dialog",
-         std::string(1, '\1') + steps(a, {"F1", "Esc", "F2", "Esc", "F3", "N", "F4", "type SPILL",
-                                          "Enter", "F5", "Right", "Down", "Enter", "F6", "Esc",
-                                          "F9", "Esc", "F9", "x", "AltX"}));
+         std::string(1, '\1') +
+             steps(a, {"F1",         "Esc",   "F2",  "Esc",   "F3",   "N",     "F4",
+                       "type SPILL", "Enter", "F5",  "Right", "Down", "Enter", "F6",
+                       "Esc",        "F9",    "Esc", "F9",    "x",    "AltX"}));
     seed("menu_keys", "old_layout_read_only",
          std::string(1, '\3') + steps(a, {"F4", "Enter", "F2", "PgDn", "AltX"}));
     seed("menu_keys", "clicks",
-         std::string(1, '\1') + steps(a, {"click 30 6", "click 30 7", "F2", "click 50 9",
-                                          "click 40 23", "Esc", "rclick 30 6", "click 30 12",
-                                          "click 70 25", "Esc", "AltX"}));
+         std::string(1, '\1') +
+             steps(a, {"click 30 6", "click 30 7", "F2", "click 50 9", "click 40 23", "Esc",
+                       "rclick 30 6", "click 30 12", "click 70 25", "Esc", "AltX"}));
     seed("menu_keys", "dos3_overview", std::string(1, '\4') + steps(a, {"F9", "Esc", "AltX"}));
     seed("menu_keys", "mono_negative_blanking",
          std::string(1, '\x0b') + steps(a, {"wait 1s", "wait 1s", "x", "F5", "Esc", "AltX"}));
@@ -144,8 +152,8 @@ void config_keys_seeds() {
     const auto& a = config_alphabet();
     seed("config_keys", "defaults", std::string(1, '\0') + steps(a, {"PgDn", "Esc"}));
     seed("config_keys", "typed_fields",
-         std::string(1, '\0') + steps(a, {"d", "type vako\\ ", "Enter", "type d:\\dos\\command.com",
-                                          "Enter", "Esc"}));
+         std::string(1, '\0') +
+             steps(a, {"d", "type vako\\ ", "Enter", "type d:\\dos\\command.com", "Enter", "Esc"}));
     seed("config_keys", "forty_and_back",
          std::string(1, '\4') + steps(a, {"Enter", "type 1234567890123456789012345678901234567890",
                                           "Up", "Down", "Enter", "Esc", "PgDn"}));

@@ -45,8 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         session.keys.add_bytes(menu_alphabet(), data + sizeof session.block,
                                n < max_keys ? n : max_keys);
     }
-    for (const char* name : {"Esc", "Esc", "AltX"})
-        session.keys.add(KeyStep{{key_word(name)}, 0});
+    for (const char* name : {"Esc", "Esc", "AltX"}) session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 3;
     session.run();
     folder.clean();  // its files given back before the input ends, as the PC's are

@@ -57,7 +57,8 @@ void check_normalise_command(const std::string& typed) {
     std::memcpy(buf.get(), text.c_str(), text.size() + 1);
     vakoinst::normalise_command_path(buf.get());
     if (std::strlen(buf.get()) > text.size()) require("normalised command path grew");
-    if (blank_or_lower(buf.get())) require("normalised command path holds a blank or a lower-case letter");
+    if (blank_or_lower(buf.get()))
+        require("normalised command path holds a blank or a lower-case letter");
 }
 
 }  // namespace
@@ -85,8 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     keys.add(KeyStep{typed(directory), 0});
     keys.add(KeyStep{{key_word("Enter")}, 0});
     keys.add(KeyStep{typed(command), 0});
-    for (const char* name : {"Enter", "PgDn", "Esc", "Esc"})
-        keys.add(KeyStep{{key_word(name)}, 0});
+    for (const char* name : {"Enter", "PgDn", "Esc", "Esc"}) keys.add(KeyStep{{key_word(name)}, 0});
     run_config_session(folder, SimOptions(), keys);
     folder.clean();  // its files given back before the input ends, as the PC's are
     return 0;

@@ -29,8 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     MenuSession session(folder, options);
     // Save the heading; store item A unchanged; delete it; go into item B and
     // back; leave.
-    for (const char* name : {"F4", "Enter", "F2", "PgDn", "F3", "J", "Down", "Enter", "Esc",
-                             "Esc", "AltX"})
+    for (const char* name :
+         {"F4", "Enter", "F2", "PgDn", "F3", "J", "Down", "Enter", "Esc", "Esc", "AltX"})
         session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 2;
     session.run();

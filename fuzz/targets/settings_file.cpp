@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Time for a short or negative blanking delay to start the blanker; a key
     // ends it; the F6 dialog through all its fields, stored; leave.
     session.keys.add(KeyStep{{}, 62 * 1000});
-    for (const char* name : {"F7", "F6", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter",
-                             "AltX"})
+    for (const char* name :
+         {"F7", "F6", "Enter", "Enter", "Enter", "Enter", "Enter", "Enter", "AltX"})
         session.keys.add(KeyStep{{key_word(name)}, 0});
     session.max_runs = 1;
     session.run();

@@ -61,8 +61,7 @@ std::string describe(const InputEvent& e) {
 }
 
 std::string check_event(const InputEvent& e, Phase phase) {
-    if (phase == Phase::paste && e.kind != InputKind::pasted)
-        return "a paste gave " + describe(e);
+    if (phase == Phase::paste && e.kind != InputKind::pasted) return "a paste gave " + describe(e);
     if (phase == Phase::late_tail) return "the tail gave " + describe(e);
     switch (e.kind) {
     case InputKind::key:
@@ -203,7 +202,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         default: {
             size_t length = next();
-            std::string bytes(reinterpret_cast<const char*>(data + at), std::min(length, size - at));
+            std::string bytes(reinterpret_cast<const char*>(data + at),
+                              std::min(length, size - at));
             at += bytes.size();
             run.typed(bytes, delay, woken);
             break;

@@ -36,7 +36,6 @@ std::string term_command_status_text(uint8_t language, int status) {
     char text[80];
     if (language == LANGUAGE_ENGLISH)
         std::snprintf(text, sizeof text, "The command ended with status %d", status);
-    else
-        std::snprintf(text, sizeof text, "Kommandoen endte med status %d", status);
+    else std::snprintf(text, sizeof text, "Kommandoen endte med status %d", status);
     return cp865_of(text);
 }

@@ -7,8 +7,7 @@
 
 // Shown while the terminal is smaller than the PC's screen: the terminal's
 // columns and rows, then the screen's.
-std::string term_too_small_text(uint8_t language, int cols, int rows, int need_cols,
-                                int need_rows);
+std::string term_too_small_text(uint8_t language, int cols, int rows, int need_cols, int need_rows);
 // Beside the key prompt after a command that failed (its exit status; 127:
 // not found). It shares the row with the key prompt: at most 35 columns.
 std::string term_command_status_text(uint8_t language, int status);

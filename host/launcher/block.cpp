@@ -36,8 +36,8 @@ bool read_block_file(const std::string& path, CommBlock* block, std::string* err
         return false;
     }
     if (got != sizeof *block) {
-        *error = path + ": a block file has " + std::to_string(sizeof *block) + " bytes, this one " +
-                 std::to_string(got);
+        *error = path + ": a block file has " + std::to_string(sizeof *block) +
+                 " bytes, this one " + std::to_string(got);
         return false;
     }
     std::memcpy(block, bytes, sizeof *block);

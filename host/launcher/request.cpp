@@ -4,7 +4,9 @@
 
 namespace {
 
-std::string bounded(const char* field, size_t size) { return std::string(field, strnlen(field, size)); }
+std::string bounded(const char* field, size_t size) {
+    return std::string(field, strnlen(field, size));
+}
 
 }  // namespace
 

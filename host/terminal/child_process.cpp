@@ -43,7 +43,8 @@ bool run_child(const std::vector<std::string>& argv, const std::string& dir,
         std::string entry = *e;
         bool replaced = false;
         for (const std::string& add : env_add)
-            if (entry.compare(0, add.find('=') + 1, add, 0, add.find('=') + 1) == 0) replaced = true;
+            if (entry.compare(0, add.find('=') + 1, add, 0, add.find('=') + 1) == 0)
+                replaced = true;
         if (!replaced) env_strings.push_back(entry);
     }
     for (const std::string& add : env_add) env_strings.push_back(add);
@@ -87,12 +88,10 @@ bool run_child(const std::vector<std::string>& argv, const std::string& dir,
             // it: nothing but us could continue it, and we wait for it, so
             // it goes on at once, with the rest of its process group.
             pid_t group = getpgid(pid);
-            if (group > 0)
-                killpg(group, SIGCONT);
-            else
-                kill(pid, SIGCONT);
+            if (group > 0) killpg(group, SIGCONT);
+            else kill(pid, SIGCONT);
         }
-        *status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus)
+        *status = WIFEXITED(wstatus)     ? WEXITSTATUS(wstatus)
                   : WIFSIGNALED(wstatus) ? 128 + WTERMSIG(wstatus)
                                          : 0;
         reclaim_terminal();

@@ -61,7 +61,8 @@ DriveMap::DriveMap() {
 }
 
 bool DriveMap::add(const std::string& mapping, std::string* error) {
-    if (mapping.size() < 3 || mapping[1] != '=' || !((mapping[0] | 0x20) >= 'a' && (mapping[0] | 0x20) <= 'z')) {
+    if (mapping.size() < 3 || mapping[1] != '=' ||
+        !((mapping[0] | 0x20) >= 'a' && (mapping[0] | 0x20) <= 'z')) {
         *error = "--drive wants X=DIR, e.g. D=/mnt/data: " + mapping;
         return false;
     }
@@ -85,7 +86,8 @@ void DriveMap::set_current(uint8_t drive, const std::string& host_dir) {
     if (drive >= 26 || !mapped_[drive]) return;
     std::string dir = without_trailing_slashes(host_dir);
     const std::string& root = root_[drive];
-    if (dir.compare(0, root.size(), root) == 0 && (dir.size() == root.size() || dir[root.size()] == '/'))
+    if (dir.compare(0, root.size(), root) == 0 &&
+        (dir.size() == root.size() || dir[root.size()] == '/'))
         current_[drive] = dir.substr(root.size());
 }
 

@@ -61,7 +61,10 @@ std::vector<std::string> wrap_text(const char* text, int width) {
 
 FrontEnd::FrontEnd(SimPc* pc, TermIo* io, const TermCaps& caps, int esc_timeout_ms,
                    int ms_into_second)
-    : pc_(pc), io_(io), caps_(caps), renderer_(caps),
+    : pc_(pc),
+      io_(io),
+      caps_(caps),
+      renderer_(caps),
       decoder_(caps.keys, esc_timeout_ms, caps.charset),
       mouse_(pc->options.mouse == MouseDriver::host && !caps.mouse_on.empty()) {
     wall_anchor_ = last_feed_ = io_->now_ms();
@@ -118,8 +121,7 @@ void FrontEnd::add_note(Frame* f) const {
     int row = f->rows - 1;
     // Only beside what the program put on its last row (the key prompt).
     bool drawn = false;
-    for (int col = 0; col < f->cols && !drawn; ++col)
-        drawn = f->at(row, col) != base_.at(row, col);
+    for (int col = 0; col < f->cols && !drawn; ++col) drawn = f->at(row, col) != base_.at(row, col);
     if (!drawn) return;
     int len = int(note_.size()) < f->cols ? int(note_.size()) : f->cols;
     uint8_t attr = cell_attr(f->at(row, f->cols - 1));
@@ -171,10 +173,8 @@ void FrontEnd::present() {
     too_small_ = false;
     bool fills = term_rows_ == f.rows && term_cols_ == f.cols;
     if (mode_ == Mode::overlay) {
-        if (overlay_holds(f))
-            renderer_.set_origin(term_rows_ - f.rows, 0, fills);
-        else
-            enter_alternate(&out);
+        if (overlay_holds(f)) renderer_.set_origin(term_rows_ - f.rows, 0, fills);
+        else enter_alternate(&out);
     }
     if (mode_ == Mode::alternate) {
         // Centred on a larger terminal, the rest in the terminal's colours.
@@ -249,8 +249,7 @@ void FrontEnd::key_wait(bool block) {
         catch_up_clock();
         if (event == TermEvent::resumed) {
             // The terminal was given back while we were stopped.
-            io_->write(input_modes_on() +
-                       (mode_ == Mode::alternate ? caps_.smcup : std::string()));
+            io_->write(input_modes_on() + (mode_ == Mode::alternate ? caps_.smcup : std::string()));
             renderer_.forget();
         }
         if (event == TermEvent::resumed) {

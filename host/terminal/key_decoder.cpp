@@ -265,8 +265,7 @@ void KeyDecoder::decode(bool final, std::vector<InputEvent>* events) {
                     return;
                 }
                 InputEvent click;
-                if (ghost_ == 0 && x10_click(pending_, &click))
-                    events->push_back(click);
+                if (ghost_ == 0 && x10_click(pending_, &click)) events->push_back(click);
                 pending_.erase(0, kX10MouseLength);
                 ghost_ = 0;
                 continue;

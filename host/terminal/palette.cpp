@@ -116,8 +116,7 @@ Rgb pc_rgb(int colour) { return kPcPalette[colour & 15]; }
 
 int pc_to_ansi(int colour) { return kPcToAnsi[colour & 7] + (colour & 8); }
 
-void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known,
-                const TermCaps& caps) {
+void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known, const TermCaps& caps) {
     Pen want = pen_for(to, caps);
     std::string params;
     if (from_known) {

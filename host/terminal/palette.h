@@ -20,8 +20,7 @@ int pc_to_ansi(int colour);
 // Appends to out the SGR that turns the terminal's attributes from `from`
 // into `to` (PC attribute bytes); nothing when they look the same. With
 // from_known false the whole state is set.
-void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known,
-                const TermCaps& caps);
+void append_sgr(std::string* out, uint8_t from, uint8_t to, bool from_known, const TermCaps& caps);
 
 // Whether erasing cells with the pen of attr shows them as blanks of attr.
 // Terminals that erase in the current colours (bce) fill with the background

@@ -195,10 +195,8 @@ void Renderer::render(const Frame& f, std::string* out) {
         uint8_t attr = commonest_blank_attr(f);
         bool erase_fills = fills_ && caps_.bce && erase_shows(attr, caps_);
         pen_known_ = false;
-        if (erase_fills)
-            set_pen(attr, out);
-        else
-            out->append(caps_.sgr0);
+        if (erase_fills) set_pen(attr, out);
+        else out->append(caps_.sgr0);
         out->append(caps_.clear);
         cur_row_ = cur_col_ = -1;
         if (erase_fills) {

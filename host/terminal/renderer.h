@@ -52,7 +52,7 @@ private:
     int cur_row_ = -1, cur_col_ = -1;  // frame coordinates
     bool pen_known_ = false;
     uint8_t pen_ = 0;
-    int line_set_ = -1;  // the line-drawing set: -1 unknown, 0 off, 1 on
+    int line_set_ = -1;      // the line-drawing set: -1 unknown, 0 off, 1 on
     int cursor_state_ = -1;  // -1 unknown, 0 hidden, 1 shown
     int cursor_shape_ = -1;
 };

@@ -33,8 +33,7 @@ std::string strip_padding(const std::string& cap) {
     std::string out;
     for (size_t i = 0; i < cap.size(); ++i) {
         size_t end = cap.compare(i, 2, "$<") == 0 ? cap.find('>', i) : std::string::npos;
-        if (end != std::string::npos &&
-            cap.find_first_not_of("0123456789.*/", i + 2) == end) {
+        if (end != std::string::npos && cap.find_first_not_of("0123456789.*/", i + 2) == end) {
             i = end;
             continue;
         }
@@ -79,11 +78,11 @@ struct TerminfoKey {
     const char* key;
 };
 const TerminfoKey kTerminfoKeys[] = {
-    {"kf1", "F1"},     {"kf2", "F2"},     {"kf3", "F3"},    {"kf4", "F4"},
-    {"kf5", "F5"},     {"kf6", "F6"},     {"kf7", "F7"},    {"kf8", "F8"},
-    {"kf9", "F9"},     {"kf10", "F10"},   {"kcuu1", "Up"},  {"kcud1", "Down"},
-    {"kcub1", "Left"}, {"kcuf1", "Right"}, {"khome", "Home"}, {"kend", "End"},
-    {"kpp", "PgUp"},   {"knp", "PgDn"},   {"kich1", "Ins"}, {"kdch1", "Del"},
+    {"kf1", "F1"},        {"kf2", "F2"},        {"kf3", "F3"},     {"kf4", "F4"},
+    {"kf5", "F5"},        {"kf6", "F6"},        {"kf7", "F7"},     {"kf8", "F8"},
+    {"kf9", "F9"},        {"kf10", "F10"},      {"kcuu1", "Up"},   {"kcud1", "Down"},
+    {"kcub1", "Left"},    {"kcuf1", "Right"},   {"khome", "Home"}, {"kend", "End"},
+    {"kpp", "PgUp"},      {"knp", "PgDn"},      {"kich1", "Ins"},  {"kdch1", "Del"},
     {"kcbt", "ShiftTab"}, {"kbs", "Backspace"}, {"kent", "Enter"},
 };
 
@@ -96,22 +95,56 @@ std::vector<KeySequence> common_key_sequences() {
     };
     static const Common common[] = {
         // Cursor keys in normal and in application mode.
-        {"\033[A", "Up"}, {"\033[B", "Down"}, {"\033[C", "Right"}, {"\033[D", "Left"},
-        {"\033OA", "Up"}, {"\033OB", "Down"}, {"\033OC", "Right"}, {"\033OD", "Left"},
-        {"\033[H", "Home"}, {"\033OH", "Home"}, {"\033[1~", "Home"}, {"\033[7~", "Home"},
-        {"\033[F", "End"}, {"\033OF", "End"}, {"\033[4~", "End"}, {"\033[8~", "End"},
-        {"\033[2~", "Ins"}, {"\033[3~", "Del"}, {"\033[5~", "PgUp"}, {"\033[6~", "PgDn"},
+        {"\033[A", "Up"},
+        {"\033[B", "Down"},
+        {"\033[C", "Right"},
+        {"\033[D", "Left"},
+        {"\033OA", "Up"},
+        {"\033OB", "Down"},
+        {"\033OC", "Right"},
+        {"\033OD", "Left"},
+        {"\033[H", "Home"},
+        {"\033OH", "Home"},
+        {"\033[1~", "Home"},
+        {"\033[7~", "Home"},
+        {"\033[F", "End"},
+        {"\033OF", "End"},
+        {"\033[4~", "End"},
+        {"\033[8~", "End"},
+        {"\033[2~", "Ins"},
+        {"\033[3~", "Del"},
+        {"\033[5~", "PgUp"},
+        {"\033[6~", "PgDn"},
         // F1 to F4 come in three dialects (xterm, VT220, the Linux console).
-        {"\033OP", "F1"}, {"\033OQ", "F2"}, {"\033OR", "F3"}, {"\033OS", "F4"},
-        {"\033[11~", "F1"}, {"\033[12~", "F2"}, {"\033[13~", "F3"}, {"\033[14~", "F4"},
-        {"\033[[A", "F1"}, {"\033[[B", "F2"}, {"\033[[C", "F3"}, {"\033[[D", "F4"},
-        {"\033[[E", "F5"}, {"\033[15~", "F5"}, {"\033[17~", "F6"}, {"\033[18~", "F7"},
-        {"\033[19~", "F8"}, {"\033[20~", "F9"}, {"\033[21~", "F10"},
-        {"\033[Z", "ShiftTab"}, {"\033OM", "Enter"},
-        {"\r", "Enter"}, {"\n", "Enter"}, {"\t", "Tab"}, {"\177", "Backspace"},
+        {"\033OP", "F1"},
+        {"\033OQ", "F2"},
+        {"\033OR", "F3"},
+        {"\033OS", "F4"},
+        {"\033[11~", "F1"},
+        {"\033[12~", "F2"},
+        {"\033[13~", "F3"},
+        {"\033[14~", "F4"},
+        {"\033[[A", "F1"},
+        {"\033[[B", "F2"},
+        {"\033[[C", "F3"},
+        {"\033[[D", "F4"},
+        {"\033[[E", "F5"},
+        {"\033[15~", "F5"},
+        {"\033[17~", "F6"},
+        {"\033[18~", "F7"},
+        {"\033[19~", "F8"},
+        {"\033[20~", "F9"},
+        {"\033[21~", "F10"},
+        {"\033[Z", "ShiftTab"},
+        {"\033OM", "Enter"},
+        {"\r", "Enter"},
+        {"\n", "Enter"},
+        {"\t", "Tab"},
+        {"\177", "Backspace"},
         {"\b", "Backspace"},
         // Alt+X: terminals send Alt as an Esc in front of the key.
-        {"\033x", "AltX"}, {"\033X", "AltX"},
+        {"\033x", "AltX"},
+        {"\033X", "AltX"},
     };
     std::vector<KeySequence> keys;
     for (const Common& c : common) keys.push_back({c.bytes, named_key(c.key)});
@@ -126,10 +159,9 @@ void mouse_strings(const char* term, const std::string& xm, bool has_kmous, std:
     // too (modes 1002, 1003) is not taken: only presses count here.
     if (!xm.empty()) {
         std::string xm_on = format_cap(xm, 1), xm_off = format_cap(xm, 0);
-        bool presses_only = xm_on.find("1006") != std::string::npos &&
-                            xm_on.find("1000") != std::string::npos &&
-                            xm_on.find("1002") == std::string::npos &&
-                            xm_on.find("1003") == std::string::npos;
+        bool presses_only =
+            xm_on.find("1006") != std::string::npos && xm_on.find("1000") != std::string::npos &&
+            xm_on.find("1002") == std::string::npos && xm_on.find("1003") == std::string::npos;
         if (presses_only && !xm_off.empty() && xm_off != xm_on) {
             *on = xm_on;
             *off = xm_off;

@@ -21,22 +21,22 @@ struct KeySequence {
 
 struct TermCaps {
     // Parameterised strings in terminfo syntax, formatted with tiparm.
-    std::string cup;    // cursor to row, column (0-based parameters)
-    std::string hpa;    // cursor to column on this row
-    std::string cuf;    // cursor right by n
-    std::string ech;    // erase n cells from the cursor (the cursor stays)
-    std::string rep;    // repeat a character n times
+    std::string cup;           // cursor to row, column (0-based parameters)
+    std::string hpa;           // cursor to column on this row
+    std::string cuf;           // cursor right by n
+    std::string ech;           // erase n cells from the cursor (the cursor stays)
+    std::string rep;           // repeat a character n times
     std::string cursor_style;  // Ss: DECSCUSR style n
     // Plain strings.
-    std::string clear;  // home and erase the screen
-    std::string el;     // erase to the end of the line
-    std::string smcup, rmcup;  // alternate screen in and out
-    std::string civis, cnorm;  // cursor hidden, normal
+    std::string clear;               // home and erase the screen
+    std::string el;                  // erase to the end of the line
+    std::string smcup, rmcup;        // alternate screen in and out
+    std::string civis, cnorm;        // cursor hidden, normal
     std::string cursor_style_reset;  // Se
-    std::string smkx, rmkx;  // keypad transmit mode on and off
-    std::string sgr0;        // all attributes off
-    std::string smacs, rmacs;  // line-drawing set on and off
-    std::string acsc;          // the line-drawing set: pairs of its letter, the terminal's byte
+    std::string smkx, rmkx;          // keypad transmit mode on and off
+    std::string sgr0;                // all attributes off
+    std::string smacs, rmacs;        // line-drawing set on and off
+    std::string acsc;  // the line-drawing set: pairs of its letter, the terminal's byte
     std::string paste_on, paste_off;  // bracketed paste; empty when the terminal has none
     // Mouse reports of button presses in the SGR form; empty when the
     // terminal is not known to have them.
@@ -45,8 +45,8 @@ struct TermCaps {
     // setting restored: Alt+X arrives as Esc x, not as the 8-bit character
     // the terminal would make of it. Empty for other terminals.
     std::string meta_esc_on, meta_esc_off;
-    bool bce = false;        // erasing fills with the current background
-    bool blink = false;      // SGR 5 is understood
+    bool bce = false;    // erasing fills with the current background
+    bool blink = false;  // SGR 5 is understood
     ColourDepth colours = ColourDepth::eight;
     Charset charset = Charset::utf8;
     std::vector<KeySequence> keys;

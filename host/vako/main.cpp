@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
     if (!session.open(&error)) return fail(error, 1);
     if (!make_folder(options.data_dir, &error)) return fail(error, 1);
     char real[PATH_MAX];
-    if (!realpath(options.data_dir.c_str(), real)) return fail("cannot find " + options.data_dir, 1);
+    if (!realpath(options.data_dir.c_str(), real))
+        return fail("cannot find " + options.data_dir, 1);
     options.data_dir = real;
     Places places = {start_folder(), home_folder()};
     // C:'s current directory, as DOS has the one VAKO was typed in.
@@ -182,8 +183,7 @@ int main(int argc, char** argv) {
         int command_status = 0;
         if (int16_t failed = run_request(request, options, places, locked, &command_status))
             mark_launch_failed(&block, failed);
-        else if (command_status != 0)
-            hold_failed_output(&block, &front, command_status);
+        else if (command_status != 0) hold_failed_output(&block, &front, command_status);
         lend_block(&pc, block);
         front.take_back();
     }

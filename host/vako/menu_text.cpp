@@ -44,7 +44,8 @@ bool rewind_file(void* context, int32_t offset) {
 }
 
 void report_to(void* context, const char* text) {
-    std::fprintf(static_cast<FILE*>(context), "%s\n", cp865_to_utf8(text, Cp865Ascii::text).c_str());
+    std::fprintf(static_cast<FILE*>(context), "%s\n",
+                 cp865_to_utf8(text, Cp865Ascii::text).c_str());
 }
 
 // An item's directory as the launcher would find it.
@@ -60,7 +61,8 @@ int16_t probe_directory(const char* directory, void* context) {
     }
     if (drive >= 26) return DIR_MISSING;
     std::string host, error;
-    if (!static_cast<Probe*>(context)->drives->resolve(drive, dir, &host, &error)) return DIR_MISSING;
+    if (!static_cast<Probe*>(context)->drives->resolve(drive, dir, &host, &error))
+        return DIR_MISSING;
     return is_folder(host) ? DIR_EXISTS : DIR_MISSING;
 }
 
@@ -157,9 +159,11 @@ int export_menus(const std::string& data_dir, const std::vector<std::string>& ar
     std::string out;
     TextOut text = {append, &out, true, false};
     TextReport report = {report_to, stderr};
-    if (on_data_folder(data_dir, [&] { return text_export(bytes.c_str(), &text, &report) ? 0 : 1; }) != 0)
+    if (on_data_folder(data_dir,
+                       [&] { return text_export(bytes.c_str(), &text, &report) ? 0 : 1; }) != 0)
         return 1;
-    if (!put_output(file, out)) return failure("cannot write " + (file.empty() ? "the output" : file));
+    if (!put_output(file, out))
+        return failure("cannot write " + (file.empty() ? "the output" : file));
     return 0;
 }
 
@@ -192,12 +196,13 @@ int check_menus(const std::string& data_dir, const DriveMap& drives,
     Probe probe = {&drives};
     TextReport report = {report_to, stdout};
     return on_data_folder(
-        data_dir,
-        [&] { return text_check(fix, probe_directory, &probe, &report) == 0 ? 0 : 1; }, fix);
+        data_dir, [&] { return text_check(fix, probe_directory, &probe, &report) == 0 ? 0 : 1; },
+        fix);
 }
 
 int scan_folder(const std::string& data_dir, const std::vector<std::string>& args) {
-    if (args.empty() || args.size() > 2) return usage_error("scan wants a folder and at most a file");
+    if (args.empty() || args.size() > 2)
+        return usage_error("scan wants a folder and at most a file");
     std::string root, bytes;
     if (!find_folder(args[0], &root)) return failure("cannot read " + args[0]);
     if (!utf8_to_cp865(root, &bytes)) return failure("scan: the folder's name has no DOS form");
@@ -206,9 +211,11 @@ int scan_folder(const std::string& data_dir, const std::vector<std::string>& arg
     std::string out, file = args.size() == 2 ? args[1] : "";
     TextOut text = {append, &out, true, false};
     TextReport report = {report_to, stderr};
-    if (on_data_folder(data_dir, [&] { return text_scan(bytes.c_str(), &scan, &text, &report) ? 0 : 1; }) != 0)
+    if (on_data_folder(
+            data_dir, [&] { return text_scan(bytes.c_str(), &scan, &text, &report) ? 0 : 1; }) != 0)
         return 1;
-    if (!put_output(file, out)) return failure("cannot write " + (file.empty() ? "the output" : file));
+    if (!put_output(file, out))
+        return failure("cannot write " + (file.empty() ? "the output" : file));
     return 0;
 }
 

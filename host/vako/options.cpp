@@ -20,7 +20,8 @@ const char vako_usage[] =
     "  --no-mouse     do not take the mouse; the terminal's own selection with\n"
     "                 the mouse then works as usual\n"
     "  --locked       the menus cannot be changed and F10 opens no shell\n"
-    "  --system FILE  the system-wide settings (default " VAKO_SYSTEM_SETTINGS ")\n"
+    "  --system FILE  the system-wide settings (default " VAKO_SYSTEM_SETTINGS
+    ")\n"
     "  -c COMMAND     run COMMAND through /bin/sh -c and exit with its status\n"
     "                 (vako as a login shell; refused when the settings lock it)\n"
     "  --lang no|en   the screen texts in Norwegian or English (default: by the\n"

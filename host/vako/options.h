@@ -21,7 +21,7 @@ struct VakoOptions {
     bool has_command = false;
     std::vector<std::string> command;
     std::string system_settings = VAKO_SYSTEM_SETTINGS;
-    uint8_t language = 0;   // the texts' language: --lang, else the locale's
+    uint8_t language = 0;  // the texts' language: --lang, else the locale's
     // export, import, check or scan and its arguments: vako runs that instead
     // of the menu (host/vako/menu_text.h).
     std::vector<std::string> text_command;

@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
 
     bool menu_program = options.program == "vakomain";
     if (menu_program) {
-        if (options.no_block)
-            pc.clear_block_pointer();
-        else
-            lend_block(&pc, block);
+        if (options.no_block) pc.clear_block_pointer();
+        else lend_block(&pc, block);
     }
 
     int status = menu_program ? run_menu_program(&pc) : run_config_program(&pc);
@@ -69,6 +67,7 @@ int main(int argc, char** argv) {
         block = block_back(pc);
         if (!write_block_file(options.block_out_file, block, &error)) return fail(error);
     }
-    if (pc.snap_failures) std::fprintf(stderr, "vakosim: %d screen dumps not written\n", pc.snap_failures);
+    if (pc.snap_failures)
+        std::fprintf(stderr, "vakosim: %d screen dumps not written\n", pc.snap_failures);
     return status;
 }

@@ -114,7 +114,8 @@ bool parse_runner_options(int argc, char** argv, RunnerOptions* options, std::st
         }
     }
     if (options->program != "vakomain" && options->program != "vakoinst") {
-        *error = options->program.empty() ? "no program named" : "unknown program " + options->program;
+        *error =
+            options->program.empty() ? "no program named" : "unknown program " + options->program;
         return false;
     }
     if (options->no_block && !options->block_file.empty()) {

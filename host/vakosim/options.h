@@ -5,15 +5,15 @@
 #include "pc/sim/sim.h"
 
 struct RunnerOptions {
-    std::string program;        // "vakomain" or "vakoinst"
+    std::string program;  // "vakomain" or "vakoinst"
     SimOptions sim;
-    std::string keys_file;      // "-" for standard input; empty: no keys
-    std::string block_file;     // empty: a fresh launcher block
+    std::string keys_file;   // "-" for standard input; empty: no keys
+    std::string block_file;  // empty: a fresh launcher block
     bool no_block = false;
     std::string block_out_file;
     bool help = false;
-    uint8_t language = 0;       // the texts' language: --lang, else the locale's
-    bool linux_forms = false;   // --linux-forms: the texts as vako shows them
+    uint8_t language = 0;      // the texts' language: --lang, else the locale's
+    bool linux_forms = false;  // --linux-forms: the texts as vako shows them
 };
 
 // false and a message for a command line that cannot be run.

@@ -12,7 +12,7 @@ struct CommBlock {
     uint8_t drive;           // 0 = A:
     char directory[51];
     uint8_t tail_length;
-    char command_tail[55];   // handed back ended by a line feed
+    char command_tail[55];  // handed back ended by a line feed
     int16_t wait_for_key;
 };
 #pragma pack(pop)

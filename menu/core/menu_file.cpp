@@ -32,8 +32,7 @@ void menu_build_default(MenuFile* image, const uint16_t* colours, const char* na
     image->topline_colour = colours[3];
     if (rt_memcmp(name, main_menu_name, sizeof main_menu_name) == 0)
         rt_strcpy_bounded(image->heading, sizeof image->heading, txt_main_heading);
-    else
-        rt_strcpy_bounded(image->heading, sizeof image->heading, heading);
+    else rt_strcpy_bounded(image->heading, sizeof image->heading, heading);
 }
 
 void menu_default() {

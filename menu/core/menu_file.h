@@ -8,8 +8,8 @@
 
 #pragma pack(push, 1)
 struct MenuItem {
-    char letter;             // 'A' + index
-    char text[31];           // empty: a free item
+    char letter;    // 'A' + index
+    char text[31];  // empty: a free item
     int16_t is_submenu;
     char submenu_file[13];
     char directory[51];
@@ -19,7 +19,7 @@ struct MenuItem {
 };
 struct MenuFile {
     char header_text[30];
-    uint16_t format_word;    // 369
+    uint16_t format_word;  // 369
     char heading[77];
     uint16_t frame_colour;
     uint16_t item_colour;

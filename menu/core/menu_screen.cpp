@@ -13,7 +13,6 @@
 #include "screen/windows.h"
 #include "texts/texts.h"
 
-
 void write_item_text(int16_t index, bool padded) {
     char text[sizeof menu.items[0].text + 1];
     rt_strcpy_bounded(text, sizeof text, menu.items[index].text);

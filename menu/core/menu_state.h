@@ -60,7 +60,6 @@ struct MenuProgramState {
     int32_t damaged_menu_length;
     int16_t damaged_settings;
     int32_t damaged_settings_length;
-
 };
 
 extern MenuProgramState menu_program;

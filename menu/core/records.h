@@ -7,8 +7,8 @@
 // vako.cfg: the screen blanker's delay and texts.
 #pragma pack(push, 1)
 struct Settings {
-    int16_t blank_minutes;   // 0 = never
-    char blank_text[10][40]; // a slot filling all 40 bytes has no NUL
+    int16_t blank_minutes;    // 0 = never
+    char blank_text[10][40];  // a slot filling all 40 bytes has no NUL
 };
 #pragma pack(pop)
 static_assert(sizeof(Settings) == 402, "Settings is 402 bytes");
@@ -19,9 +19,9 @@ static_assert(sizeof(Settings::blank_text[0]) == 40, "Settings layout");
 
 // One line of the memory overview.
 struct MemoryEntry {
-    char kind;              // 'M' or 'Z'; a blank once merged or hidden
-    uint16_t mcb_segment;   // 0 for the two made-up lines
-    uint16_t owner;         // PSP segment; 0 free; OWNER_SYSTEM, OWNER_FREE_LINE
+    char kind;             // 'M' or 'Z'; a blank once merged or hidden
+    uint16_t mcb_segment;  // 0 for the two made-up lines
+    uint16_t owner;        // PSP segment; 0 free; OWNER_SYSTEM, OWNER_FREE_LINE
     int32_t bytes;
     char owner_name[13];
 };

@@ -143,8 +143,8 @@ int16_t safe_save_over_damaged(const char* name, const SavedKind& kind, const vo
             length = dos_seek(handle, 0, DOS_SEEK_END);
             dos_close(handle);
         }
-        aside = length == damaged_length && free_kept_name(name, kept) &&
-                make_writable(name) && dos_rename(name, kept) == 0;
+        aside = length == damaged_length && free_kept_name(name, kept) && make_writable(name) &&
+                dos_rename(name, kept) == 0;
     }
     // The damaged file goes back when the save failed; should even that
     // fail, kept still tells where its bytes are.

@@ -69,7 +69,7 @@ static void draw_preview(const int16_t* value) {
         put_cell(x, 14, 0xC4, frame);
     }
     for (int16_t i = 0; i < 4; i++) {
-        put_cell((int16_t)(53 + i), 11, (uint8_t)"VAKO"[i], top);
+        put_cell((int16_t)(53 + i), 11, (uint8_t) "VAKO"[i], top);
         put_cell((int16_t)(50 + 2 * i), 13, (uint8_t)txt_colours_sample_heading[i], heading);
     }
     put_cell(54, 15, 'A', items);

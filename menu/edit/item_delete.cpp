@@ -36,11 +36,10 @@ void delete_item() {
         show_error_box(txt_delete_has_submenus);
         return;
     }
-    int16_t opened = item.is_submenu
-                         ? win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr,
-                                    txt_verify_title, FRAME_DOUBLE)
-                         : win_open(20, 9, 61, 13, error_fill_attr, error_frame_attr,
-                                    txt_verify_title, FRAME_DOUBLE);
+    int16_t opened = item.is_submenu ? win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr,
+                                                txt_verify_title, FRAME_DOUBLE)
+                                     : win_open(20, 9, 61, 13, error_fill_attr, error_frame_attr,
+                                                txt_verify_title, FRAME_DOUBLE);
     if (!opened) return;
     goto_xy(1, 2);
     if (item.is_submenu) print_centred_ln("%s", txt_delete_is_submenu);
@@ -49,10 +48,8 @@ void delete_item() {
         empty_item(item);
         // Not on disk: the item comes back, its file with it. The file goes
         // only once no saved menu names it.
-        if (!menu_save())
-            item = before;
-        else if (before.is_submenu)
-            delete_submenu_file(before.submenu_file);
+        if (!menu_save()) item = before;
+        else if (before.is_submenu) delete_submenu_file(before.submenu_file);
     }
     win_close();
 }

@@ -29,8 +29,14 @@ struct WorkItem {
     int16_t wait;
 };
 
-enum : int16_t { FIELD_TEXT, FIELD_SUBMENU, FIELD_DIRECTORY, FIELD_COMMAND, FIELD_WAIT,
-                 FIELD_PAST_LAST };
+enum : int16_t {
+    FIELD_TEXT,
+    FIELD_SUBMENU,
+    FIELD_DIRECTORY,
+    FIELD_COMMAND,
+    FIELD_WAIT,
+    FIELD_PAST_LAST
+};
 
 void draw_fields(const WorkItem& w, int16_t label) {
     put_at(23, 2, label, "[");
@@ -65,8 +71,7 @@ void draw_fields(const WorkItem& w, int16_t label) {
 
 // Asks before a submenu is turned back into a plain item; 1 for yes.
 int16_t confirm_turning_back() {
-    if (!win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr, txt_verify_title,
-                  FRAME_DOUBLE))
+    if (!win_open(10, 9, 71, 14, error_fill_attr, error_frame_attr, txt_verify_title, FRAME_DOUBLE))
         return 0;
     goto_xy(1, 2);
     print_centred_ln("%s", txt_verify_submenu_gone);
@@ -182,8 +187,7 @@ void edit_item() {
     // become one, it takes a fresh name rather than a file someone else holds.
     if (!item.is_submenu) w.submenu_file[0] = 0;
 
-    if (!win_open(5, 6, 76, 18, dialog_fill_attr, dialog_frame_attr, txt_edit_title,
-                  FRAME_DOUBLE))
+    if (!win_open(5, 6, 76, 18, dialog_fill_attr, dialog_frame_attr, txt_edit_title, FRAME_DOUBLE))
         return;
     int16_t key = run_dialog(w);
     win_close();

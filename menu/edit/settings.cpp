@@ -103,9 +103,9 @@ void load_settings() {
 bool save_settings() {
     char kept[13];
     bool damaged = damaged_settings;
-    int16_t result = save_marked(settings_file_name, settings_kind, &settings,
-                                 &menu_program.settings_mark,
-                                 damaged ? damaged_settings_length : -1, kept);
+    int16_t result =
+        save_marked(settings_file_name, settings_kind, &settings, &menu_program.settings_mark,
+                    damaged ? damaged_settings_length : -1, kept);
     if (damaged && result == SAVE_OK) damaged_settings = 0;
     if (damaged && kept[0]) show_kept_box(txt_cfg_damaged_kept, kept);
     if (result == SAVE_CHANGED_ELSEWHERE) menu_program.changed_elsewhere = 1;

@@ -118,8 +118,7 @@ int16_t build_table(int32_t total) {
 }
 
 void show_table(int16_t count, int32_t total) {
-    if (!win_open(3, 5, 78, 21, dialog_fill_attr, dialog_frame_attr, txt_mem_title,
-                  FRAME_DOUBLE))
+    if (!win_open(3, 5, 78, 21, dialog_fill_attr, dialog_frame_attr, txt_mem_title, FRAME_DOUBLE))
         return;
     set_attr(dialog_fill_attr);
     cursor_off();
@@ -137,16 +136,12 @@ void show_table(int16_t count, int32_t total) {
         const MemoryEntry& e = table[k];
         if (!is_shown(e)) continue;
         if (shown > SHOWN_LINES && line == SHOWN_LINES && k != count - 1) continue;
-        if (line <= 13)
-            goto_xy(3, line + 1);
-        else
-            goto_xy(41, line - 12);
+        if (line <= 13) goto_xy(3, line + 1);
+        else goto_xy(41, line - 12);
         scr_printf("  %-13.13s  %6ld  ", e.owner_name, (long)e.bytes);
         int32_t share = total > 0 ? e.bytes * 100 / total : 0;
-        if (share < 1)
-            scr_printf("(<1%%)");
-        else
-            scr_printf("(%2d%%)", (int)share);
+        if (share < 1) scr_printf("(<1%%)");
+        else scr_printf("(%2d%%)", (int)share);
         line++;
     }
     get_key_or_click();  // any key or click closes the window; it goes no further

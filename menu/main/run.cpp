@@ -31,10 +31,8 @@ void shell_exit() {
 }
 
 void memory_report() {
-    if (dos_major() < 4)
-        memory_overview();
-    else
-        run_here(txt_memory_command);
+    if (dos_major() < 4) memory_overview();
+    else run_here(txt_memory_command);
 }
 
 void run_here(const char* command_text) {

@@ -76,9 +76,9 @@ int16_t text_check(bool fix, DirectoryProbe probe, void* probe_context, TextRepo
 
 // A folder lister for the scan: the entries of one folder, one at a time.
 struct ScanEntry {
-    char name[51];   // code page 865; never longer than a command may be
+    char name[51];  // code page 865; never longer than a command may be
     bool folder;
-    bool program;    // a file the platform runs
+    bool program;  // a file the platform runs
 };
 struct ScanLister {
     // Opens a listing of the folder (the path as an item's directory holds
@@ -87,10 +87,10 @@ struct ScanLister {
     bool (*next)(void* context, int16_t depth, ScanEntry* entry);
     void (*close)(void* context, int16_t depth);
     void* context;
-    char separator;           // between folder names: '\\' on DOS, '/' on Linux
-    const char* run_prefix;   // before a program's name in its command ("" or "./")
-    bool shell_quotes;        // a name with other characters than letters, digits
-                              // and ._+,- is put in single quotes (a POSIX shell)
+    char separator;          // between folder names: '\\' on DOS, '/' on Linux
+    const char* run_prefix;  // before a program's name in its command ("" or "./")
+    bool shell_quotes;       // a name with other characters than letters, digits
+                             // and ._+,- is put in single quotes (a POSIX shell)
 };
 // The folder tree under root as text on out: an item per program, a submenu
 // per subfolder that holds programs, more than fourteen carried into a

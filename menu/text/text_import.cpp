@@ -35,7 +35,7 @@ struct OpenMenu {
     bool in_item;
     int16_t item_fact;  // the item's last fact, KEY_ITEM before its text
     int32_t item_line;
-    int16_t child;      // the menu the item's submenu line began, else -1
+    int16_t child;  // the menu the item's submenu line began, else -1
 };
 
 struct ImportState {
@@ -123,7 +123,8 @@ bool taken_by_text(const char* name, void*) { return menu_named(name) >= 0; }
 
 bool close_item(TextReport* report) {
     OpenMenu& m = st.open[st.depth];
-    if (m.in_item && m.item_fact == KEY_ITEM) return fail_at(report, m.item_line, "%s", txt_text_no_text);
+    if (m.in_item && m.item_fact == KEY_ITEM)
+        return fail_at(report, m.item_line, "%s", txt_text_no_text);
     m.in_item = false;
     return true;
 }
@@ -141,12 +142,14 @@ bool open_menu(int16_t index) {
 bool menu_fact(TextReport* report, const TextLine& l) {
     OpenMenu& m = st.open[st.depth];
     if (!close_item(report)) return false;
-    if (l.key != KEY_ITEM && m.last_fact >= l.key) return fail_at(report, l.number, "%s", txt_text_order);
+    if (l.key != KEY_ITEM && m.last_fact >= l.key)
+        return fail_at(report, l.number, "%s", txt_text_order);
     if (l.key == KEY_HEADING && l.value_length > sizeof(MenuFile::heading) - 1)
         return fail_at(report, l.number, txt_text_too_long, (int)sizeof(MenuFile::heading) - 1);
     if (l.key == KEY_COLOURS) {
         uint16_t colours[4];
-        if (!parse_colours(l.value, colours)) return fail_at(report, l.number, "%s", txt_text_colours);
+        if (!parse_colours(l.value, colours))
+            return fail_at(report, l.number, "%s", txt_text_colours);
     }
     if (l.key == KEY_ITEM) {
         int16_t item = letter_of(l.value);
@@ -197,7 +200,8 @@ bool item_fact(TextReport* report, const TextLine& l) {
     if ((l.key == KEY_TEXT || l.key == KEY_DIRECTORY || l.key == KEY_COMMAND) &&
         l.value_length > limit)
         return fail_at(report, l.number, txt_text_too_long, (int)limit);
-    if (l.key == KEY_TEXT && l.value_length == 0) return fail_at(report, l.number, "%s", txt_text_no_text);
+    if (l.key == KEY_TEXT && l.value_length == 0)
+        return fail_at(report, l.number, "%s", txt_text_no_text);
     if (l.key == KEY_WAIT && rt_strcmp(l.value, "yes") != 0 && rt_strcmp(l.value, "no") != 0)
         return fail_at(report, l.number, "%s", txt_text_wait);
     if (l.key == KEY_SUBMENU && !submenu_fact(report, l)) return false;
@@ -224,7 +228,8 @@ bool check_text(TextIn* in, TextReport* report) {
         if (result != LINE_OK) return line_fault(report, result, st.reader.number);
         if (l.key == KEY_UNKNOWN) return fail_at(report, l.number, "%s", txt_text_unknown);
         bool menu_key = l.key <= KEY_ITEM;
-        if ((l.level % 2 == 0) != menu_key) return fail_at(report, l.number, "%s", txt_text_bad_indent);
+        if ((l.level % 2 == 0) != menu_key)
+            return fail_at(report, l.number, "%s", txt_text_bad_indent);
         int16_t depth = (int16_t)(l.level / 2);
         while (depth < st.depth) {
             if (!close_item(report)) return false;
@@ -319,7 +324,8 @@ bool build_menu(int16_t index, TextIn* in, TextReport* report) {
         }
         // Checked in the first pass; a text changed since then is not guessed at.
         if (l.key >= KEY_TEXT && !item) return line_fault(report, LINE_READ_FAILED, l.number);
-        if (l.key == KEY_ITEM && letter_of(l.value) < 0) return line_fault(report, LINE_READ_FAILED, l.number);
+        if (l.key == KEY_ITEM && letter_of(l.value) < 0)
+            return line_fault(report, LINE_READ_FAILED, l.number);
         if (l.key == KEY_SUBMENU && index + 1 + submenus >= st.count)
             return line_fault(report, LINE_READ_FAILED, l.number);
         switch (l.key) {

@@ -8,5 +8,4 @@
 void report_tree_problem(TextReport* report, int16_t kind, const char* parent, char letter,
                          const char* name);
 // A formatted line of the texts table.
-void report_line(TextReport* report, const char* format, ...)
-    __attribute__((format(printf, 2, 3)));
+void report_line(TextReport* report, const char* format, ...) __attribute__((format(printf, 2, 3)));

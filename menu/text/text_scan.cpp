@@ -20,8 +20,8 @@ struct ScanState {
     ScanEntry entries[SCAN_ENTRIES];
     int16_t top;
     char path[PATH_SIZE];
-    bool failed;     // the root could not be read
-    int16_t probing; // inside holds_programs: what is left out is told later
+    bool failed;      // the root could not be read
+    int16_t probing;  // inside holds_programs: what is left out is told later
     // Scratch that no call keeps across the walk into a subfolder, here
     // rather than on the stack, which every level of the walk would grow.
     ScanEntry entry;
@@ -34,7 +34,8 @@ ScanState scan;
 bool ends_with_program_extension(const char* name) {
     uint16_t n = rt_strlen(name);
     if (n < 4 || name[n - 4] != '.') return false;
-    char e[4] = {rt_upper_char(name[n - 3]), rt_upper_char(name[n - 2]), rt_upper_char(name[n - 1]), 0};
+    char e[4] = {rt_upper_char(name[n - 3]), rt_upper_char(name[n - 2]), rt_upper_char(name[n - 1]),
+                 0};
     return rt_strcmp(e, "EXE") == 0 || rt_strcmp(e, "COM") == 0 || rt_strcmp(e, "BAT") == 0;
 }
 
@@ -56,8 +57,8 @@ void text_of(const ScanEntry& e, char* text, uint16_t size) {
 }
 
 bool shell_safe(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-           c == '.' || c == '_' || c == '+' || c == ',' || c == '-';
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+           c == '_' || c == '+' || c == ',' || c == '-';
 }
 
 // The command that runs the program in its folder; false when it does not
@@ -112,8 +113,10 @@ int16_t gather(int16_t depth) {
     int16_t kept = first;
     for (int16_t i = first; i < scan.top; i++) {
         ScanEntry& entry = scan.entries[i];
-        if (!entry.folder && (!path_fits || !command_of(entry.name, scan.command, sizeof scan.command))) {
-            if (scan.probing == 0) report_line(scan.report, txt_scan_left_out, scan.path, entry.name);
+        if (!entry.folder &&
+            (!path_fits || !command_of(entry.name, scan.command, sizeof scan.command))) {
+            if (scan.probing == 0)
+                report_line(scan.report, txt_scan_left_out, scan.path, entry.name);
             continue;
         }
         if (entry.folder) {
@@ -125,7 +128,8 @@ int16_t gather(int16_t depth) {
             if (scan.probing == 0 && !fits)
                 report_line(scan.report, txt_scan_left_out, scan.path, entry.name);
             if (scan.probing == 0 && fits && deep)
-                report_line(scan.report, txt_scan_too_deep, scan.path, entry.name, (int)TEXT_MAX_DEPTH);
+                report_line(scan.report, txt_scan_too_deep, scan.path, entry.name,
+                            (int)TEXT_MAX_DEPTH);
             if (!wanted) continue;
         }
         scan.entries[kept++] = entry;

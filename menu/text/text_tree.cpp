@@ -54,7 +54,8 @@ void walk(const char* name, int16_t depth, const char* parent, char letter, Tree
         if (same_dos_name(tree.path[i], name)) return problem(v, TREE_LOOP, parent, letter, name);
     if (tree_reached(name)) return problem(v, TREE_TWICE, parent, letter, name);
     if (depth > TEXT_MAX_DEPTH) return problem(v, TREE_TOO_DEEP, parent, letter, name);
-    if (tree.reached_count == TEXT_MAX_MENUS) return problem(v, TREE_TOO_MANY, parent, letter, name);
+    if (tree.reached_count == TEXT_MAX_MENUS)
+        return problem(v, TREE_TOO_MANY, parent, letter, name);
     int16_t attr = dos_get_attr(name);
     if (attr == -1) return problem(v, TREE_MISSING, parent, letter, name);
     // Kept until the walk ends: the path and the table point into it.

@@ -68,9 +68,7 @@ bool read_tail() {
     return true;
 }
 
-void put_text(int16_t handle, const char* text) {
-    dos_write(handle, text, rt_strlen(text));
-}
+void put_text(int16_t handle, const char* text) { dos_write(handle, text, rt_strlen(text)); }
 
 void report_line(void* context, const char* text) {
     int16_t handle = (int16_t)(intptr_t)context;
@@ -228,8 +226,10 @@ int vakoteks_main() {
         case 'E': words_fit = args.count <= 1 && !args.replace && !args.fix; break;
         case 'I': words_fit = args.count == 1 && !args.fix && !args.menu[0]; break;
         case 'K': words_fit = args.count == 0 && !args.replace && !args.menu[0]; break;
-        case 'S': words_fit = args.count >= 1 && args.count <= 2 && !args.replace && !args.fix &&
-                              !args.menu[0]; break;
+        case 'S':
+            words_fit =
+                args.count >= 1 && args.count <= 2 && !args.replace && !args.fix && !args.menu[0];
+            break;
         default: break;
         }
     }

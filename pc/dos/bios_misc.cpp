@@ -25,9 +25,7 @@ void bios_flush_keys() {
     if (flags & 0x0200) asm volatile("sti" : : : "memory");
 }
 
-void dos_idle() {
-    asm volatile("int $0x28" : : : "memory", "cc");
-}
+void dos_idle() { asm volatile("int $0x28" : : : "memory", "cc"); }
 
 uint16_t bios_memory_kb() {
     uint16_t kb;

@@ -65,8 +65,8 @@ int16_t dos_run_command(const char* text) {
     for (uint8_t i = 1; i < 12; i++) fcb[i] = fcb[16 + i] = ' ';
 
     uint16_t ds = data_segment();
-    ExecBlock block = {0, {near_offset(tail), ds}, {near_offset(fcb), ds},
-                       {near_offset(fcb + 16), ds}};
+    ExecBlock block = {
+        0, {near_offset(tail), ds}, {near_offset(fcb), ds}, {near_offset(fcb + 16), ds}};
 
     uint16_t ax = 0x4B00;
     uint16_t bx = near_offset(&block), dx = near_offset(path);

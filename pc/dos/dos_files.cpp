@@ -13,17 +13,13 @@ int16_t call(uint16_t ax, uint16_t bx, uint16_t cx, const void* dx) {
 
 }  // namespace
 
-int16_t dos_create(const char* name, uint8_t attr) {
-    return call(0x3C00, 0, attr, name);
-}
+int16_t dos_create(const char* name, uint8_t attr) { return call(0x3C00, 0, attr, name); }
 
 int16_t dos_open(const char* name, uint8_t mode) {
     return call((uint16_t)(0x3D00 | mode), 0, 0, name);
 }
 
-int16_t dos_close(int16_t handle) {
-    return call(0x3E00, (uint16_t)handle, 0, 0) < 0 ? -1 : 0;
-}
+int16_t dos_close(int16_t handle) { return call(0x3E00, (uint16_t)handle, 0, 0) < 0 ? -1 : 0; }
 
 int16_t dos_read(int16_t handle, void* buf, uint16_t count) {
     return call(0x3F00, (uint16_t)handle, count, buf);
@@ -33,13 +29,16 @@ int16_t dos_write(int16_t handle, const void* buf, uint16_t count) {
     return call(0x4000, (uint16_t)handle, count, buf);
 }
 
-int16_t dos_delete(const char* name) {
-    return call(0x4100, 0, 0, name) < 0 ? -1 : 0;
-}
+int16_t dos_delete(const char* name) { return call(0x4100, 0, 0, name) < 0 ? -1 : 0; }
 
 int32_t dos_seek(int16_t handle, int32_t pos, uint8_t whence) {
-    Regs r = {(uint16_t)(0x4200 | whence), (uint16_t)handle, (uint16_t)((uint32_t)pos >> 16),
-              (uint16_t)pos, 0, 0, 0};
+    Regs r = {(uint16_t)(0x4200 | whence),
+              (uint16_t)handle,
+              (uint16_t)((uint32_t)pos >> 16),
+              (uint16_t)pos,
+              0,
+              0,
+              0};
     if (int21(&r)) return -1;
     return (int32_t)((uint32_t)r.dx << 16 | r.ax);
 }

@@ -17,26 +17,16 @@ extern "C" {
 uint16_t vako_psp_segment;
 }
 
-uint8_t dos_major() {
-    return (uint8_t)call(0x3000).ax;
-}
+uint8_t dos_major() { return (uint8_t)call(0x3000).ax; }
 
-uint8_t dos_minor() {
-    return (uint8_t)(call(0x3000).ax >> 8);
-}
+uint8_t dos_minor() { return (uint8_t)(call(0x3000).ax >> 8); }
 
-uint8_t dos_get_drive() {
-    return (uint8_t)call(0x1900).ax;
-}
+uint8_t dos_get_drive() { return (uint8_t)call(0x1900).ax; }
 
-void dos_set_drive(uint8_t drive) {
-    call(0x0E00, 0, 0, drive);
-}
+void dos_set_drive(uint8_t drive) { call(0x0E00, 0, 0, drive); }
 
 // DOS before 3.3 does not know the function and leaves BX as it was.
-uint16_t dos_code_page() {
-    return call(0x6601).bx;
-}
+uint16_t dos_code_page() { return call(0x6601).bx; }
 
 void dos_get_date(DosDate* date) {
     Regs r = call(0x2A00);
@@ -61,9 +51,7 @@ FarPtr dos_list_of_lists() {
     return p;
 }
 
-uint16_t dos_psp() {
-    return vako_psp_segment;
-}
+uint16_t dos_psp() { return vako_psp_segment; }
 
 uint16_t dos_alloc(uint16_t paragraphs) {
     Regs r = {0x4800, paragraphs, 0, 0, 0, 0, 0};

@@ -18,8 +18,7 @@ bool int21(Regs* r) {
         "movw %%es, %[es]\n\t"
         "pushw %%ds\n\t"
         "popw %%es"
-        : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx), "+S"(si), "+D"(di), [es] "+m"(es),
-          "=@ccc"(carry)
+        : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx), "+S"(si), "+D"(di), [es] "+m"(es), "=@ccc"(carry)
         :
         : "memory");
     r->ax = ax;

@@ -14,9 +14,7 @@ bool int21(Regs* r);
 void int10(Regs* r);
 
 // Near pointers of the small model are offsets in the data segment.
-inline uint16_t near_offset(const void* p) {
-    return (uint16_t)(uint32_t)p;
-}
+inline uint16_t near_offset(const void* p) { return (uint16_t)(uint32_t)p; }
 uint16_t data_segment();
 
 // The program's PSP segment, stored by the start-up code.

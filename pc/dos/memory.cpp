@@ -60,8 +60,7 @@ void far_read(FarPtr src, void* dst, uint16_t count) {
     uint32_t si = src.off, di = near_offset(dst), cx = count;
     asm volatile(
         "pushw %%ds\n\t"
-        "movw %w3, %%ds\n\t" VAKO_COPY
-        "popw %%ds"
+        "movw %w3, %%ds\n\t" VAKO_COPY "popw %%ds"
         : "+S"(si), "+D"(di), "+c"(cx)
         : "r"(src.seg)
         : "memory", "cc");
@@ -71,8 +70,7 @@ void far_write(FarPtr dst, const void* src, uint16_t count) {
     uint32_t si = near_offset(src), di = dst.off, cx = count;
     asm volatile(
         "pushw %%es\n\t"
-        "movw %w3, %%es\n\t" VAKO_COPY
-        "popw %%es"
+        "movw %w3, %%es\n\t" VAKO_COPY "popw %%es"
         : "+S"(si), "+D"(di), "+c"(cx)
         : "r"(dst.seg)
         : "memory", "cc");

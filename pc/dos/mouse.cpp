@@ -77,10 +77,6 @@ void mouse_status(MouseState* state) {
     to_cells(r, state);
 }
 
-uint16_t mouse_presses(uint16_t button, MouseState* at) {
-    return count_call(5, button, at);
-}
+uint16_t mouse_presses(uint16_t button, MouseState* at) { return count_call(5, button, at); }
 
-uint16_t mouse_releases(uint16_t button, MouseState* at) {
-    return count_call(6, button, at);
-}
+uint16_t mouse_releases(uint16_t button, MouseState* at) { return count_call(6, button, at); }

@@ -53,7 +53,8 @@ int64_t sim_seconds(int year, int month, int day, int hour, int minute, int seco
 bool sim_parse_time(const std::string& text, int64_t* seconds) {
     int y, mo, d, h, mi, s;
     char tail;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) != 6)
+    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%c", &y, &mo, &d, &h, &mi, &s, &tail) !=
+        6)
         return false;
     if (y < 1980 || y > 2099 || mo < 1 || mo > 12 || d < 1 || h > 23 || mi > 59 || s > 59 ||
         h < 0 || mi < 0 || s < 0)

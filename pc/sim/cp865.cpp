@@ -68,10 +68,8 @@ void append_utf8(std::string* out, uint32_t cp) {
 std::string cp865_to_utf8(const std::string& bytes, Cp865Ascii ascii) {
     std::string out;
     for (unsigned char c : bytes) {
-        if (c < 0x80 && ascii == Cp865Ascii::text)
-            out.push_back(char(c));
-        else
-            append_utf8(&out, cp865_to_unicode(c));
+        if (c < 0x80 && ascii == Cp865Ascii::text) out.push_back(char(c));
+        else append_utf8(&out, cp865_to_unicode(c));
     }
     return out;
 }

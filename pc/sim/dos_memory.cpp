@@ -10,11 +10,11 @@
 
 namespace {
 
-const uint16_t dos_data_seg = 0x00B0;      // DOS's own data, the list of lists in it
+const uint16_t dos_data_seg = 0x00B0;  // DOS's own data, the list of lists in it
 const uint16_t list_of_lists_off = 0x0026;
-const uint16_t first_mcb_seg = 0x0A00;     // the system area lies below
-const uint16_t memory_top = 0xA000;        // 640 KB
-const uint16_t config_owner = 0x0008;      // DOS's own blocks
+const uint16_t first_mcb_seg = 0x0A00;      // the system area lies below
+const uint16_t memory_top = 0xA000;         // 640 KB
+const uint16_t config_owner = 0x0008;       // DOS's own blocks
 const uint16_t launcher_paragraphs = 0x26;  // PSP, code, the block and a stack
 const uint16_t launcher_block_off = 0x01A0;
 const uint16_t program_paragraphs = 0x1800;  // the running program's image, PSP included
@@ -132,12 +132,12 @@ void write_psp(SimPc& pc, uint16_t psp, uint16_t parent, uint16_t env, uint16_t 
     set_mem16(pc, at + 0x02, (uint16_t)(psp + paragraphs));  // first segment beyond it
     pc.mem[at + 0x05] = 0x9A;
     set_mem16(pc, at + 0x16, parent);
-    static const uint8_t handles[20] = {1, 1, 1, 0, 2, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
+    static const uint8_t handles[20] = {1,    1,    1,    0,    2,    0xFF, 0xFF, 0xFF, 0xFF, 0xFF,
                                         0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     std::memcpy(&pc.mem[at + 0x18], handles, sizeof handles);
     set_mem16(pc, at + 0x2C, env);
-    set_mem16(pc, at + 0x32, 20);      // handle table size
-    set_mem16(pc, at + 0x34, 0x18);    // and where it lies
+    set_mem16(pc, at + 0x32, 20);    // handle table size
+    set_mem16(pc, at + 0x34, 0x18);  // and where it lies
     set_mem16(pc, at + 0x36, psp);
     set_mem16(pc, at + 0x38, 0xFFFF);
     set_mem16(pc, at + 0x3A, 0xFFFF);

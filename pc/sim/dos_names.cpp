@@ -54,8 +54,9 @@ bool host_kind(const std::string& path, HostKind* kind) {
         *kind = HostKind::other;
         return true;
     }
-    *kind = S_ISREG(st.st_mode) ? HostKind::file : S_ISDIR(st.st_mode) ? HostKind::folder
-                                                                        : HostKind::other;
+    *kind = S_ISREG(st.st_mode)   ? HostKind::file
+            : S_ISDIR(st.st_mode) ? HostKind::folder
+                                  : HostKind::other;
     return true;
 }
 
@@ -190,8 +191,7 @@ bool find_spelling(SimPc& pc, const std::string& upper, std::string* host) {
 
 }  // namespace
 
-bool sim_find_host_file(SimPc& pc, const std::string& upper, std::string* path,
-                        HostKind* kind) {
+bool sim_find_host_file(SimPc& pc, const std::string& upper, std::string* path, HostKind* kind) {
     SimNameIndex& index = pc.state->names;
     auto chosen = index.chosen.find(upper);
     if (chosen != index.chosen.end()) {

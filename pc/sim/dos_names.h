@@ -19,7 +19,6 @@ enum class HostKind { file, folder, other };
 // the first in byte order; once found, the name keeps meaning that entry for
 // the PC's life. The lookup costs the same however many files the folder has
 // (outside the first lookup of a long name in a changed folder).
-bool sim_find_host_file(SimPc& pc, const std::string& upper, std::string* path,
-                        HostKind* kind);
+bool sim_find_host_file(SimPc& pc, const std::string& upper, std::string* path, HostKind* kind);
 // The host path a new file of that DOS name gets: the upper-case name.
 std::string sim_new_host_path(const SimPc& pc, const std::string& upper);

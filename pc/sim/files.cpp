@@ -48,9 +48,8 @@ bool free_slots(SimPc& pc, int16_t* handle, int* entry) {
     return *handle >= 0 && *entry >= 0;
 }
 
-int16_t install(SimPc& pc, int fd, uint8_t mode, const std::string& upper,
-                const std::string& path, int16_t handle, int entry,
-                const std::shared_ptr<SimMemoryFile>& memory = nullptr) {
+int16_t install(SimPc& pc, int fd, uint8_t mode, const std::string& upper, const std::string& path,
+                int16_t handle, int entry, const std::shared_ptr<SimMemoryFile>& memory = nullptr) {
     SimFile& file = pc.state->files[entry];
     file.used = true;
     file.device = false;
@@ -368,7 +367,7 @@ int32_t dos_seek(int16_t handle, int32_t pos, uint8_t whence) {
     if (!file || whence > DOS_SEEK_END) return -1;
     if (file->device) return 0;
     if (file->memory) {
-        int64_t base = whence == DOS_SEEK_SET ? 0
+        int64_t base = whence == DOS_SEEK_SET   ? 0
                        : whence == DOS_SEEK_CUR ? (int64_t)file->pos
                                                 : (int64_t)file->memory->bytes.size();
         int64_t at = base + pos;

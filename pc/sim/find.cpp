@@ -20,12 +20,14 @@ enum { PATTERN_AT = 0, FOLDERS_AT = 11, NEXT_AT = 12 };
 // "NAME.EXT" as 8 + 3 characters, "*" filled up with "?" and the rest blank.
 void fcb_form(const std::string& name, char out[11]) {
     size_t dot = name.find('.');
-    std::string parts[2] = {name.substr(0, dot), dot == std::string::npos ? "" : name.substr(dot + 1)};
+    std::string parts[2] = {name.substr(0, dot),
+                            dot == std::string::npos ? "" : name.substr(dot + 1)};
     size_t widths[2] = {8, 3};
     int at = 0;
     for (int p = 0; p < 2; p++) {
         size_t i = 0;
-        for (; i < widths[p] && i < parts[p].size() && parts[p][i] != '*'; i++) out[at + i] = parts[p][i];
+        for (; i < widths[p] && i < parts[p].size() && parts[p][i] != '*'; i++)
+            out[at + i] = parts[p][i];
         char fill = i < parts[p].size() && parts[p][i] == '*' ? '?' : ' ';
         for (; i < widths[p]; i++) out[at + i] = fill;
         at += (int)widths[p];
@@ -65,7 +67,8 @@ std::vector<Found> entries(const SimPc& pc) {
                        S_ISREG(st.st_mode) ? (uint32_t)st.st_size : 0});
     }
     closedir(dir);
-    std::sort(out.begin(), out.end(), [](const Found& a, const Found& b) { return a.name < b.name; });
+    std::sort(out.begin(), out.end(),
+              [](const Found& a, const Found& b) { return a.name < b.name; });
     // Case twins show once, as DOS has one name for them.
     out.erase(std::unique(out.begin(), out.end(),
                           [](const Found& a, const Found& b) { return a.name == b.name; }),

@@ -14,13 +14,13 @@ struct NamedKey {
 };
 
 const NamedKey named_keys[] = {
-    {"Enter", 0x1C0D}, {"Esc", 0x011B},   {"Tab", 0x0F09},  {"ShiftTab", 0x0F00},
-    {"Backspace", 0x0E08}, {"Space", 0x3920}, {"Up", 0x4800}, {"Down", 0x5000},
-    {"Left", 0x4B00},  {"Right", 0x4D00}, {"Home", 0x4700}, {"End", 0x4F00},
-    {"PgUp", 0x4900},  {"PgDn", 0x5100},  {"Ins", 0x5200},  {"Del", 0x5300},
-    {"F1", 0x3B00},    {"F2", 0x3C00},    {"F3", 0x3D00},   {"F4", 0x3E00},
-    {"F5", 0x3F00},    {"F6", 0x4000},    {"F7", 0x4100},   {"F8", 0x4200},
-    {"F9", 0x4300},    {"F10", 0x4400},   {"AltX", 0x2D00},
+    {"Enter", 0x1C0D},     {"Esc", 0x011B},   {"Tab", 0x0F09},  {"ShiftTab", 0x0F00},
+    {"Backspace", 0x0E08}, {"Space", 0x3920}, {"Up", 0x4800},   {"Down", 0x5000},
+    {"Left", 0x4B00},      {"Right", 0x4D00}, {"Home", 0x4700}, {"End", 0x4F00},
+    {"PgUp", 0x4900},      {"PgDn", 0x5100},  {"Ins", 0x5200},  {"Del", 0x5300},
+    {"F1", 0x3B00},        {"F2", 0x3C00},    {"F3", 0x3D00},   {"F4", 0x3E00},
+    {"F5", 0x3F00},        {"F6", 0x4000},    {"F7", 0x4100},   {"F8", 0x4200},
+    {"F9", 0x4300},        {"F10", 0x4400},   {"AltX", 0x2D00},
 };
 
 // Scan codes of the printable ASCII characters, 20h..7Eh, on the PC keyboard
@@ -47,9 +47,12 @@ uint16_t sim_key_for_char(uint8_t ch) {
     case 0x1D: return 0x1B1D;
     case 0x1E: return 0x071E;
     case 0x1F: return 0x0C1F;
-    case 0x91: case 0x92: return (uint16_t)(0x2800 | ch);  // æ Æ
-    case 0x9B: case 0x9D: return (uint16_t)(0x2700 | ch);  // ø Ø
-    case 0x86: case 0x8F: return (uint16_t)(0x1A00 | ch);  // å Å
+    case 0x91:
+    case 0x92: return (uint16_t)(0x2800 | ch);  // æ Æ
+    case 0x9B:
+    case 0x9D: return (uint16_t)(0x2700 | ch);  // ø Ø
+    case 0x86:
+    case 0x8F: return (uint16_t)(0x1A00 | ch);  // å Å
     default: break;
     }
     if (ch >= 0x20 && ch <= 0x7E) return (uint16_t)(ascii_scan[ch - 0x20] << 8 | ch);

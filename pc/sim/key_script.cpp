@@ -145,8 +145,7 @@ bool sim_parse_duration(const std::string& text, uint64_t* ms) {
     return true;
 }
 
-bool sim_parse_script(const std::string& text, std::vector<ScriptStep>* steps,
-                      std::string* error) {
+bool sim_parse_script(const std::string& text, std::vector<ScriptStep>* steps, std::string* error) {
     std::vector<ScriptStep> out;
     size_t pos = 0;
     int number = 0;

@@ -78,8 +78,7 @@ bool sim_check_options(const SimOptions& o, std::string* error) {
     return true;
 }
 
-SimPc::SimPc(const SimOptions& o)
-    : options(usable(o)), mem(0x100000), state(new State) {
+SimPc::SimPc(const SimOptions& o) : options(usable(o)), mem(0x100000), state(new State) {
     power_on();
 }
 
@@ -108,10 +107,9 @@ void SimPc::reset(const SimOptions& o) {
 void SimPc::power_on() {
     // Equipment word: a diskette drive, and the start-up display in bits 4-5
     // (11b monochrome, 10b 80-column colour, 01b 40-column colour).
-    uint16_t display = options.adapter == Adapter::mono || options.mode == 7
-                           ? EQUIPMENT_MONO_80
-                       : (options.mode == 0 || options.mode == 1) ? EQUIPMENT_COLOUR_40
-                                                                  : EQUIPMENT_COLOUR_80;
+    uint16_t display = options.adapter == Adapter::mono || options.mode == 7 ? EQUIPMENT_MONO_80
+                       : (options.mode == 0 || options.mode == 1)            ? EQUIPMENT_COLOUR_40
+                                                                             : EQUIPMENT_COLOUR_80;
     set_bda16(*this, BDA_EQUIPMENT, (uint16_t)(0x0001 | display));
     set_bda16(*this, BDA_MEMORY_KB, 640);
     sim_clock_power_on(*this);

@@ -27,14 +27,13 @@ namespace {
 
 // Apart from sim_linear, which every access of the programs goes through, so
 // that its own frame stays small.
-[[noreturn]] __attribute__((noinline)) void access_fault(uint16_t seg, uint16_t off,
-                                                         uint32_t count, bool past_segment) {
+[[noreturn]] __attribute__((noinline)) void access_fault(uint16_t seg, uint16_t off, uint32_t count,
+                                                         bool past_segment) {
     char what[96];
     if (past_segment)
         std::snprintf(what, sizeof what, "access of %u bytes at %04X:%04X runs past the segment",
                       (unsigned)count, seg, off);
-    else
-        std::snprintf(what, sizeof what, "access at %04X:%04X is outside the 1 MiB", seg, off);
+    else std::snprintf(what, sizeof what, "access at %04X:%04X is outside the 1 MiB", seg, off);
     sim_fault(what);
 }
 

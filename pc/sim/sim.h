@@ -31,7 +31,7 @@ enum class MouseDriver { none, drawn, host };
 struct SimMemoryFile {
     std::string bytes;
     bool read_only = false;
-    int64_t mtime = 0;            // seconds since 1970, as a host file's
+    int64_t mtime = 0;  // seconds since 1970, as a host file's
 };
 struct SimMemoryFolder {
     // By DOS name (upper case). A file stays readable and writable through the
@@ -44,19 +44,19 @@ struct SimMemoryFolder {
 
 struct SimOptions {
     Adapter adapter = Adapter::vga;
-    int mode = 3;                 // video mode at start (a mono adapter always gives 7)
-    int rows = 25;                // 25, 43 (EGA/VGA) or 50 (VGA)
+    int mode = 3;   // video mode at start (a mono adapter always gives 7)
+    int rows = 25;  // 25, 43 (EGA/VGA) or 50 (VGA)
     int dos_major = 5, dos_minor = 0;
-    int code_page = 865;          // what ax=6601h reports; 0: DOS without the function
+    int code_page = 865;                       // what ax=6601h reports; 0: DOS without the function
     std::string time = "2000-03-04 12:00:00";  // virtual clock at start
-    std::string dir;              // host folder that is the current directory (C:)
-    std::shared_ptr<SimMemoryFolder> memory;  // when set, the current directory instead of dir
-    std::string screens_dir;      // where `snap NAME` writes NAME.bin and NAME.txt
-    std::string commands_file;    // commands run are appended here instead of run
+    std::string dir;                           // host folder that is the current directory (C:)
+    std::shared_ptr<SimMemoryFolder> memory;   // when set, the current directory instead of dir
+    std::string screens_dir;                   // where `snap NAME` writes NAME.bin and NAME.txt
+    std::string commands_file;                 // commands run are appended here instead of run
     // The running program's full path, as its environment carries it.
     std::string program_path = "C:\\VAKO\\VAKOMAIN.EXE";
     MouseDriver mouse = MouseDriver::drawn;
-    bool menus_locked = false;    // pc_menus_locked: the host's locked mode
+    bool menus_locked = false;  // pc_menus_locked: the host's locked mode
     // Variables of every environment beside COMSPEC, PATH and PROMPT, such as
     // "LANG=EN", as SET would have put them there.
     std::vector<std::string> environment;
@@ -74,31 +74,42 @@ bool sim_check_options(const SimOptions& options, std::string* error);
 bool sim_parse_adapter(const std::string& name, Adapter* adapter);
 
 // A file operation that is made to fail (fault injection).
-enum class FileOp { open, create, read, write, close, remove, rename, get_attr, set_attr,
-                    get_stamp, set_stamp };
+enum class FileOp {
+    open,
+    create,
+    read,
+    write,
+    close,
+    remove,
+    rename,
+    get_attr,
+    set_attr,
+    get_stamp,
+    set_stamp
+};
 struct FileFault {
     FileOp op;
-    std::string name;             // DOS name (any case); empty: every file
+    std::string name;  // DOS name (any case); empty: every file
     // read/write: this many bytes go through (counted over the calls), then the
     // call comes back short, as DOS reports a full disk; the field counts down.
     // Below 0: the call fails outright (-1), as on a read or write error.
     long after_bytes = 0;
-    int count = -1;               // how many times it fails; -1 always (counts down)
+    int count = -1;  // how many times it fails; -1 always (counts down)
 };
 
 // One memory control block, as a test sees the chain.
 struct SimMcb {
-    uint16_t segment;             // of the header; the block's memory starts one above
-    char kind;                    // 'M' or 'Z'
-    uint16_t owner;               // PSP segment, 0 = free
-    uint16_t paragraphs;          // size without the header
+    uint16_t segment;     // of the header; the block's memory starts one above
+    char kind;            // 'M' or 'Z'
+    uint16_t owner;       // PSP segment, 0 = free
+    uint16_t paragraphs;  // size without the header
 };
 
 // A screen dump taken by `snap NAME` (kept in memory even without screens_dir).
 struct SimSnap {
     std::string name;
     int cols, rows;
-    std::vector<uint8_t> cells;   // character, attribute, row after row
+    std::vector<uint8_t> cells;  // character, attribute, row after row
 };
 
 struct SimPc {
@@ -143,9 +154,9 @@ struct SimPc {
     int rows() const;
     uint8_t video_mode() const;
     std::vector<uint8_t> screen_cells() const;
-    std::string screen_text() const;          // UTF-8, one line per row
-    std::string attr_text() const;            // attributes as two hex digits a cell, one line per row
-    uint8_t char_at(int x, int y) const;      // 1-based absolute
+    std::string screen_text() const;      // UTF-8, one line per row
+    std::string attr_text() const;        // attributes as two hex digits a cell, one line per row
+    uint8_t char_at(int x, int y) const;  // 1-based absolute
     uint8_t attr_at(int x, int y) const;
     // The cursor of the active page, 1-based absolute.
     int cursor_x() const;
@@ -187,14 +198,14 @@ struct SimPc {
     std::function<void(bool block)> on_key_wait;
 
     // ---- DOS memory (the memory control block chain) -------------------------
-    std::vector<SimMcb> mcb_chain() const;    // walks it; sim_fault when broken
+    std::vector<SimMcb> mcb_chain() const;  // walks it; sim_fault when broken
     uint16_t first_mcb() const;
-    uint16_t launcher_psp() const;            // VAKO.COM's PSP
-    uint16_t program_psp() const;             // the running (or next) program's PSP; 0 between
+    uint16_t launcher_psp() const;  // VAKO.COM's PSP
+    uint16_t program_psp() const;   // the running (or next) program's PSP; 0 between
     // A block of paragraphs for owner (first fit, split as DOS does): the
     // segment of its memory, 0 when no free block is large enough.
     uint16_t alloc_block(uint16_t paragraphs, uint16_t owner);
-    void free_block(uint16_t segment);        // free neighbours are merged
+    void free_block(uint16_t segment);  // free neighbours are merged
     // Adds a resident program as DOS would have loaded it: an environment block
     // (COMSPEC and the program's path) and a program block of paragraphs (PSP
     // included) owned by its PSP. gap > 0 leaves a free block of that many

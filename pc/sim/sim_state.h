@@ -15,37 +15,37 @@
 // One step of a key script.
 struct ScriptStep {
     enum Kind { keys, wait, snap, click } kind;
-    std::vector<uint16_t> words;  // keys
-    uint64_t ms = 0;              // wait
-    std::string name;             // snap
-    int x = 0, y = 0, button = 0; // click: 1-based cell, 0 left or 1 right
+    std::vector<uint16_t> words;   // keys
+    uint64_t ms = 0;               // wait
+    std::string name;              // snap
+    int x = 0, y = 0, button = 0;  // click: 1-based cell, 0 left or 1 right
 };
 
 // The mouse driver's own state (a real driver keeps it in its resident memory).
 struct SimMouse {
-    bool found = false;           // the program reset the driver
-    int show_count = -1;          // the pointer is drawn while this is 0
-    int col = 0, row = 0;         // 0-based cell
+    bool found = false;    // the program reset the driver
+    int show_count = -1;   // the pointer is drawn while this is 0
+    int col = 0, row = 0;  // 0-based cell
     uint16_t buttons = 0;
     uint16_t presses[2] = {0, 0}, releases[2] = {0, 0};
     int press_col[2] = {0, 0}, press_row[2] = {0, 0};
     int release_col[2] = {0, 0}, release_row[2] = {0, 0};
-    bool drawn = false;           // the pointer is in video memory at drawn_at
+    bool drawn = false;  // the pointer is in video memory at drawn_at
     uint32_t drawn_at = 0;
-    uint16_t saved = 0;           // the cell it covers
+    uint16_t saved = 0;  // the cell it covers
 };
 
 // An open file of the system file table.
 struct SimFile {
     bool used = false;
-    bool device = false;          // AUX, CON, PRN: reads give nothing, writes vanish
+    bool device = false;  // AUX, CON, PRN: reads give nothing, writes vanish
     int fd = -1;
-    uint8_t mode = 0;             // DOS_READ, DOS_WRITE, DOS_READ_WRITE
-    std::string dos_name;         // upper case, as matched
+    uint8_t mode = 0;      // DOS_READ, DOS_WRITE, DOS_READ_WRITE
+    std::string dos_name;  // upper case, as matched
     std::string host_path;
-    bool written = false;         // flushed to the disk at close
+    bool written = false;                   // flushed to the disk at close
     std::shared_ptr<SimMemoryFile> memory;  // a file of the memory folder (fd is -1)
-    uint32_t pos = 0;             // its position
+    uint32_t pos = 0;                       // its position
 };
 
 // The last file renamed away from a name, as the host knew it: a file renamed
@@ -55,11 +55,11 @@ struct SimFile {
 // the renames here (tests/sim/files_test.cpp) and a save through the menu
 // program (tests/menu/menu_file_test.cpp, ASaveKeepsTheFilesModeAndLink).
 struct SimMovedFile {
-    std::string dos_name;         // the name it left; empty: none
-    std::string moved_to;         // host path it now has
-    unsigned mode = 0;            // permission bits
+    std::string dos_name;  // the name it left; empty: none
+    std::string moved_to;  // host path it now has
+    unsigned mode = 0;     // permission bits
     unsigned uid = 0, gid = 0;
-    std::string link_target;      // when it was a symbolic link: the file it leads to
+    std::string link_target;  // when it was a symbolic link: the file it leads to
 };
 
 // Which host entry each DOS name of the folder of C: stands for
@@ -73,8 +73,8 @@ struct SimNameIndex {
     // another case that stands for them, or "" for none. They hold while the
     // folder keeps the change time and identity they were found at.
     std::map<std::string, std::string> spelled;
-    bool listed = false;          // spelled holds every DOS name of the folder
-    int64_t folder_mtime_ns = -1; // -1: nothing kept
+    bool listed = false;           // spelled holds every DOS name of the folder
+    int64_t folder_mtime_ns = -1;  // -1: nothing kept
     uint64_t folder_inode = 0;
 };
 
@@ -88,11 +88,11 @@ struct SimPc::State {
     std::deque<uint16_t> overflow;
     bool script_loaded = false;
     std::vector<ScriptStep> script;
-    size_t step = 0;              // current step
-    size_t step_progress = 0;     // keys queued in it
-    bool waiting = false;         // a wait step has begun and ends at wait_until
-    uint64_t wait_until = 0;      // virtual time, so delays count towards a wait too
-    bool text_field = false;      // pc_text_field_waits; off when a program ends
+    size_t step = 0;           // current step
+    size_t step_progress = 0;  // keys queued in it
+    bool waiting = false;      // a wait step has begun and ends at wait_until
+    uint64_t wait_until = 0;   // virtual time, so delays count towards a wait too
+    bool text_field = false;   // pc_text_field_waits; off when a program ends
 
     int64_t start_seconds = 0;
 
@@ -100,7 +100,7 @@ struct SimPc::State {
 
     // DOS.
     uint8_t drive = 2;
-    std::vector<SimFile> files;   // the system file table; 0..4 are devices
+    std::vector<SimFile> files;  // the system file table; 0..4 are devices
     SimMovedFile moved;
     SimNameIndex names;
     uint16_t list_of_lists_seg = 0, list_of_lists_off = 0;
@@ -150,13 +150,13 @@ void sim_clock_power_on(SimPc& pc);
 void sim_dos_memory_power_on(SimPc& pc);
 void sim_files_power_on(SimPc& pc);
 void sim_files_close_program(SimPc& pc, uint16_t psp);  // the handles of a PSP
-void sim_files_shutdown(SimPc& pc);            // every host file closed
+void sim_files_shutdown(SimPc& pc);                     // every host file closed
 // The host side of a DOS rename inside the folder (names checked already);
 // false when the host refuses it.
 bool sim_rename_host_file(SimPc& pc, const std::string& upper_from, const std::string& from,
                           const std::string& upper_to, const std::string& to);
-void sim_update_ticks(SimPc& pc);              // 0040:006C from now_ms
-void sim_release_directory_all(SimPc& pc);     // a hold left when a run ends
+void sim_update_ticks(SimPc& pc);           // 0040:006C from now_ms
+void sim_release_directory_all(SimPc& pc);  // a hold left when a run ends
 
 // The video adapter as the keyboard and the dumps need it.
 bool sim_has_ega(const SimPc& pc);

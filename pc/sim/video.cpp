@@ -39,13 +39,9 @@ uint32_t text_memory(const SimPc& pc) {
 
 int crtc_bank(uint16_t port) { return (port & 0xFFF0) == (CRTC_INDEX_MONO & 0xFFF0) ? 1 : 0; }
 
-uint8_t* crtc_regs(SimPc& pc) {
-    return pc.state->crtc[crtc_bank(bda16(pc, BDA_CRTC_PORT))];
-}
+uint8_t* crtc_regs(SimPc& pc) { return pc.state->crtc[crtc_bank(bda16(pc, BDA_CRTC_PORT))]; }
 
-int screen_rows(const SimPc& pc) {
-    return sim_has_ega(pc) ? bda8(pc, BDA_ROWS_MINUS_1) + 1 : 25;
-}
+int screen_rows(const SimPc& pc) { return sim_has_ega(pc) ? bda8(pc, BDA_ROWS_MINUS_1) + 1 : 25; }
 
 int page_count(const SimPc& pc) {
     uint8_t mode = bda8(pc, BDA_VIDEO_MODE);
@@ -58,8 +54,7 @@ int page_count(const SimPc& pc) {
 }
 
 uint32_t page_linear(const SimPc& pc, uint8_t page) {
-    return text_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u +
-           (uint32_t)page * bda16(pc, BDA_PAGE_SIZE);
+    return text_segment(bda8(pc, BDA_VIDEO_MODE)) * 16u + (uint32_t)page * bda16(pc, BDA_PAGE_SIZE);
 }
 
 void set_crtc_cursor(SimPc& pc) {
@@ -100,16 +95,16 @@ void scroll_rect(SimPc& pc, uint32_t page, bool up, uint8_t lines, uint8_t attr,
     }
 }
 
-void bios_scroll(bool up, uint8_t lines, uint8_t attr, uint8_t top, uint8_t left,
-                 uint8_t bottom, uint8_t right) {
+void bios_scroll(bool up, uint8_t lines, uint8_t attr, uint8_t top, uint8_t left, uint8_t bottom,
+                 uint8_t right) {
     SimPc& pc = sim_pc();
     if (!is_text_mode(bda8(pc, BDA_VIDEO_MODE))) return;
     int rows = screen_rows(pc), cols = bda16(pc, BDA_COLUMNS);
     if (top > bottom || left > right || bottom >= rows || right >= cols) {
         char what[128];
         std::snprintf(what, sizeof what,
-                      "BIOS scroll of rectangle (%d,%d)-(%d,%d) on a %dx%d screen",
-                      left, top, right, bottom, cols, rows);
+                      "BIOS scroll of rectangle (%d,%d)-(%d,%d) on a %dx%d screen", left, top,
+                      right, bottom, cols, rows);
         sim_fault(what);
     }
     scroll_rect(pc, sim_active_page_linear(pc), up, lines, attr, top, left, bottom, right);
@@ -129,8 +124,8 @@ void set_mode(SimPc& pc, uint8_t al) {
     set_bda8(pc, BDA_VIDEO_MODE, mode);
     set_bda16(pc, BDA_COLUMNS, cols);
     uint16_t page_size = is_text_mode(mode) ? text_page_size(cols, 25)
-                         : mode == 0x13        ? 0xFA00
-                                               : 0x4000;
+                         : mode == 0x13     ? 0xFA00
+                                            : 0x4000;
     set_bda16(pc, BDA_PAGE_SIZE, page_size);
     set_bda16(pc, BDA_PAGE_OFFSET, 0);
     for (int page = 0; page < 8; page++) set_bda16(pc, bda_cursor_pos(page), 0);

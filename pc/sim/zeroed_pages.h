@@ -32,7 +32,11 @@ struct ZeroedPages {
     }
 
     template <class U>
-    bool operator==(const ZeroedPages<U>&) const { return true; }
+    bool operator==(const ZeroedPages<U>&) const {
+        return true;
+    }
     template <class U>
-    bool operator!=(const ZeroedPages<U>&) const { return false; }
+    bool operator!=(const ZeroedPages<U>&) const {
+        return false;
+    }
 };

@@ -22,8 +22,7 @@ TEST_F(Checks, FirstFailingCheckIsReported) {
         {"launcher missing", 0, false, true, "Finner ikke VAKO.COM i denne katalogen"},
         {"read-only before a missing menu program", 300, true, false,
          "VAKO.COM er skrivebeskyttet"},
-        {"menu program missing", 300, false, false,
-         "Finner ikke VAKOMAIN.EXE i denne katalogen"},
+        {"menu program missing", 300, false, false, "Finner ikke VAKOMAIN.EXE i denne katalogen"},
         {"launcher too short for the block", 87, false, true,
          "Denne VAKO.COM er ikke gyldig (for kort)"},
     };
@@ -36,12 +35,10 @@ TEST_F(Checks, FirstFailingCheckIsReported) {
 
         ASSERT_EQ(run("snap box\nkey Enter x Esc\n"), 1);
         std::string box = snapped("box");
-        EXPECT_NE(box.find(std::string(c.message) + ".  Trykk ESC"), std::string::npos)
-            << box;
+        EXPECT_NE(box.find(std::string(c.message) + ".  Trykk ESC"), std::string::npos) << box;
         EXPECT_EQ(box.find("KONFIGURASJON"), std::string::npos) << "no dialog";
         EXPECT_FALSE(line_starting("Konfigureringen avbrutt pga. feil.").empty()) << screen();
-        if (c.launcher_size)
-            EXPECT_EQ(file("VAKO.COM"), launcher_image(c.launcher_size));
+        if (c.launcher_size) EXPECT_EQ(file("VAKO.COM"), launcher_image(c.launcher_size));
     }
 }
 

@@ -37,7 +37,8 @@ TEST_F(Dialog, DefaultsConfirmedAreWrittenAndSummarised) {
 TEST_F(Dialog, RootDirectoryGetsOneBackslash) {
     EXPECT_EQ(run("type d\n"
                   "type \\\n"
-                  "key Enter Enter\n"), 0);
+                  "key Enter Enter\n"),
+              0);
     EXPECT_EQ(stored_block(read_file("VAKO.COM")).directory, "\\");
     EXPECT_EQ(line_starting("Vakomain.exe"), "Vakomain.exe : D:\\VAKOMAIN.EXE");
 }
@@ -56,25 +57,24 @@ TEST_F(Dialog, KeysMoveBetweenFieldsAndStoreTheirValues) {
         {"a letter on the drive field sets it and moves on",
          "type e\ntype tekst\nkey Enter Enter\n", 4, "\\TEKST", "C:\\COMMAND.COM"},
         {"digits, Backspace, Up, Home, Shift+Tab, PgUp do nothing on the drive",
-         "type 5\nkey Backspace Up Home ShiftTab PgUp Left Del\ntype d\nkey PgDn\n", 3,
-         "\\VAKO", "C:\\COMMAND.COM"},
-        {"Up from the directory goes back to the drive",
-         "key Enter Up\ntype f\nkey PgDn\n", 5, "\\VAKO", "C:\\COMMAND.COM"},
-        {"PgDn on the drive writes the defaults", "key PgDn\n", 2, "\\VAKO",
+         "type 5\nkey Backspace Up Home ShiftTab PgUp Left Del\ntype d\nkey PgDn\n", 3, "\\VAKO",
          "C:\\COMMAND.COM"},
+        {"Up from the directory goes back to the drive", "key Enter Up\ntype f\nkey PgDn\n", 5,
+         "\\VAKO", "C:\\COMMAND.COM"},
+        {"PgDn on the drive writes the defaults", "key PgDn\n", 2, "\\VAKO", "C:\\COMMAND.COM"},
         {"a lower-case a is drive A:", "type a\nkey PgDn\n", 0, "\\VAKO", "C:\\COMMAND.COM"},
         {"a lower-case z is drive Z:", "type z\nkey PgDn\n", 25, "\\VAKO", "C:\\COMMAND.COM"},
         {"Tab moves on; Shift+Tab and PgUp in a text field do nothing",
-         "key Tab ShiftTab PgUp\ntype x\nkey Tab\ntype c:\\command.com\nkey Enter\n", 2,
-         "\\VAKOX", "C:\\COMMAND.COM"},
+         "key Tab ShiftTab PgUp\ntype x\nkey Tab\ntype c:\\command.com\nkey Enter\n", 2, "\\VAKOX",
+         "C:\\COMMAND.COM"},
         {"blanks and case in both paths",
-         "key Down\ntype  my dir\\ x\nkey Down\ntype d:\\dos\\ command.com\nkey Enter\n",
-         2, "\\MYDIR\\X", "D:\\DOS\\COMMAND.COM"},
+         "key Down\ntype  my dir\\ x\nkey Down\ntype d:\\dos\\ command.com\nkey Enter\n", 2,
+         "\\MYDIR\\X", "D:\\DOS\\COMMAND.COM"},
         {"Up from the command field goes back to the directory",
          "key Enter Enter Up\ntype \\a\\b\\\nkey PgDn\n", 2, "\\A\\B", "C:\\COMMAND.COM"},
         {"Norwegian letters are stored as typed",
-         "key Enter\ntype \\bøk\nkey Enter\ntype c:\\æ\\command.com\nkey Enter\n", 2,
-         "\\B\x9bK", "C:\\\x91\\COMMAND.COM"},
+         "key Enter\ntype \\bøk\nkey Enter\ntype c:\\æ\\command.com\nkey Enter\n", 2, "\\B\x9bK",
+         "C:\\\x91\\COMMAND.COM"},
     };
     for (const Flow& flow : flows) {
         SCOPED_TRACE(flow.what);
@@ -102,8 +102,7 @@ TEST_F(Dialog, EscWritesNothing) {
         if (keys.find("Esc") == std::string::npos) keys += "key Esc\n";
         ASSERT_EQ(run(keys), 0);
         EXPECT_EQ(file("VAKO.COM"), launcher_image(300));
-        EXPECT_FALSE(line_starting("Konfigureringen avbrutt av bruker.").empty())
-            << screen();
+        EXPECT_FALSE(line_starting("Konfigureringen avbrutt av bruker.").empty()) << screen();
         EXPECT_TRUE(line_starting("Vakomain.exe").empty());
     }
 }
@@ -114,7 +113,8 @@ TEST_F(Dialog, ARightClickIsEscAndAClickClosesABox) {
     const char* scripts[] = {
         "rclick 40 12\n",
         "click 40 12\nkey Esc\n",
-        "key Enter\ntype kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\nkey Enter\nclick 30 7\nrclick 2 2\n",
+        "key Enter\ntype kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk\nkey Enter\nclick 30 7\nrclick 2 "
+        "2\n",
     };
     for (const char* script : scripts) {
         SCOPED_TRACE(script);

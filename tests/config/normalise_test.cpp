@@ -40,8 +40,8 @@ TEST(NormaliseDirectory, StoredForms) {
         {"\\\\", "\\"},
         {"\\a\\b\\", "\\A\\B"},
         {"d:\\vako", "\\D:\\VAKO"},
-        {"\\tekst\\\\", "\\TEKST\\"},  // one trailing backslash only
-        {"a\tb", "\\A\tB"},            // only blanks go
+        {"\\tekst\\\\", "\\TEKST\\"},      // one trailing backslash only
+        {"a\tb", "\\A\tB"},                // only blanks go
         {"\\s\x9b\x86k", "\\S\x9b\x86K"},  // code page 865 letters as typed
     };
     check_forms(cases, sizeof cases / sizeof cases[0], 42, vakoinst::normalise_directory);

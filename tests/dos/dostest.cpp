@@ -42,7 +42,8 @@ void check_far_memory() {
     FarPtr src = {0, a}, dst = {0, b};
     far_copy(dst, src, 0xFFFF);
     bool same = peek8(b, 0xFFFE) == 0x5A && peek8(b, 0xFFFF) == 0x77;
-    for (uint16_t i = 0; i < 64; i++) same = same && peek16(b, (uint16_t)(i * 1024 + 1)) == 0x1234 + i;
+    for (uint16_t i = 0; i < 64; i++)
+        same = same && peek16(b, (uint16_t)(i * 1024 + 1)) == 0x1234 + i;
     check(same, "far_copy of 65535 bytes");
 
     char near_buf[7] = "abcdef";

@@ -27,7 +27,8 @@ void put_word(std::string* out, uint16_t w) {
 
 int main(int argc, char** argv) {
     if (argc < 7) {
-        std::fprintf(stderr, "usage: keycompile SCRIPT OUT MAP DUMP_PREFIX EXIT_DUMP QUIT_KEY...\n");
+        std::fprintf(stderr,
+                     "usage: keycompile SCRIPT OUT MAP DUMP_PREFIX EXIT_DUMP QUIT_KEY...\n");
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);

@@ -24,7 +24,9 @@ public:
     std::vector<int> waits;  // the timeouts asked for
     std::deque<Event> events;
 
-    void input_after(uint64_t ms, const std::string& bytes) { events.push_back({clock + ms, bytes}); }
+    void input_after(uint64_t ms, const std::string& bytes) {
+        events.push_back({clock + ms, bytes});
+    }
     void resize_after(uint64_t ms, int r, int c) { events.push_back({clock + ms, "", r, c}); }
 
     void write(const std::string& bytes) override { written += bytes; }
@@ -38,7 +40,8 @@ public:
 
     TermEvent wait(int timeout_ms, std::string* bytes) override {
         waits.push_back(timeout_ms);
-        if (!events.empty() && (timeout_ms < 0 || events.front().at <= clock + uint64_t(timeout_ms))) {
+        if (!events.empty() &&
+            (timeout_ms < 0 || events.front().at <= clock + uint64_t(timeout_ms))) {
             Event e = events.front();
             events.pop_front();
             if (e.at > clock) clock = e.at;

@@ -202,10 +202,8 @@ TEST_F(FrontEndTest, WithoutAnAlternateScreenTheScreenIsClearedBeforeHandingBack
         fe.hand_back();
         size_t clear = term.written.find(c.clear), text = term.written.find("Skriv");
         EXPECT_NE(text, std::string::npos);
-        if (alternate)
-            EXPECT_EQ(clear, std::string::npos);
-        else
-            EXPECT_LT(clear, text);
+        if (alternate) EXPECT_EQ(clear, std::string::npos);
+        else EXPECT_LT(clear, text);
     }
 }
 
@@ -304,7 +302,7 @@ TEST(FrontEndMouse, ReportsOnlyWhileThePcHasTheTerminal) {
     const Case cases[] = {
         {MouseDriver::host, "\033[?1000h\033[?1006h", true},
         {MouseDriver::none, "\033[?1000h\033[?1006h", false},  // --no-mouse
-        {MouseDriver::host, "", false},                         // a terminal without
+        {MouseDriver::host, "", false},                        // a terminal without
     };
     for (const Case& c : cases) {
         SimOptions options;
@@ -356,8 +354,9 @@ TEST(FrontEndMouse, ClicksOnThePcScreenReachItsDriver) {
     put_text(0, 0, "MENY", 0x1E);
     // The 80 x 25 screen stands centred, from column 11 and row 3: clicks
     // beside, below, left of and above it, then on it with each button.
-    io.input_after(10, "\033[<0;91;7M\033[<0;20;28M\033[<0;10;5M\033[<0;20;2M"
-                       "\033[<2;11;3M\033[<0;90;27M");
+    io.input_after(10,
+                   "\033[<0;91;7M\033[<0;20;28M\033[<0;10;5M\033[<0;20;2M"
+                   "\033[<2;11;3M\033[<0;90;27M");
     fe.key_wait(true);
     ASSERT_TRUE(fe.on_alternate_screen());
     EXPECT_EQ(mouse_presses(0, &at), 1);

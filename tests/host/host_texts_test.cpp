@@ -19,7 +19,8 @@ TEST(HostTexts, BothLanguagesFitTheirPlaceInCodePage865) {
     }
     EXPECT_EQ(term_command_status_text(LANGUAGE_NORWEGIAN, 127), "Kommandoen endte med status 127");
     // "gjør" and "større" in the PC's bytes (ø is 9Bh).
-    EXPECT_NE(term_too_small_text(LANGUAGE_NORWEGIAN, 1, 2, 3, 4).find("gj\x9Br vinduet st\x9Brre."),
-              std::string::npos);
+    EXPECT_NE(
+        term_too_small_text(LANGUAGE_NORWEGIAN, 1, 2, 3, 4).find("gj\x9Br vinduet st\x9Brre."),
+        std::string::npos);
     EXPECT_EQ(term_command_status_text(LANGUAGE_ENGLISH, 3), "The command ended with status 3");
 }

@@ -15,7 +15,8 @@ namespace {
 
 const uint8_t NO = TEXTS_NORWEGIAN, EN = TEXTS_ENGLISH;
 // The tools name the languages by the programs' numbers for them.
-static_assert(LANGUAGE_NORWEGIAN == TEXTS_NORWEGIAN && LANGUAGE_ENGLISH == TEXTS_ENGLISH,
+static_assert(int(LANGUAGE_NORWEGIAN) == int(TEXTS_NORWEGIAN) &&
+                  int(LANGUAGE_ENGLISH) == int(TEXTS_ENGLISH),
               "the host's language numbers are the texts' own");
 
 // What the tool gives the programs, they take as the same language, and the
@@ -54,8 +55,9 @@ TEST(Language, TheLocaleVariablesInTheirOrder) {
         {nullptr, "C", nullptr, "en_US.UTF-8", NO},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " + (c.lc_all ? c.lc_all : "-") +
-                     " " + (c.lc_messages ? c.lc_messages : "-") + " " + (c.lang ? c.lang : "-"));
+        SCOPED_TRACE(std::string(c.language ? c.language : "-") + " " +
+                     (c.lc_all ? c.lc_all : "-") + " " + (c.lc_messages ? c.lc_messages : "-") +
+                     " " + (c.lang ? c.lang : "-"));
         EXPECT_EQ(language_of_locale(c.language, c.lc_all, c.lc_messages, c.lang), c.want);
     }
 }

@@ -19,7 +19,8 @@ namespace {
 CommBlock block_with_tail(const std::string& tail, int tail_length = -1) {
     CommBlock b;
     memset(&b, 0, sizeof b);
-    memcpy(b.command_tail, tail.data(), tail.size() < sizeof b.command_tail ? tail.size() : sizeof b.command_tail);
+    memcpy(b.command_tail, tail.data(),
+           tail.size() < sizeof b.command_tail ? tail.size() : sizeof b.command_tail);
     b.tail_length = uint8_t(tail_length < 0 ? tail.size() : tail_length);
     if (b.tail_length < sizeof b.command_tail) b.command_tail[b.tail_length] = '\n';
     return b;
@@ -61,10 +62,12 @@ TEST(LaunchRequest, TheTailSaysWhatToDo) {
         {"an item", block_with_tail(" /C wp"), LaunchKind::command, "wp"},
         {"lower-case switch", block_with_tail(" /c dir /w"), LaunchKind::command, "dir /w"},
         {"an item without a command", block_with_tail(" /C "), LaunchKind::command, ""},
-        {"only tail_length characters count", block_with_tail(" /C wpXYZ", 6), LaunchKind::command, "wp"},
+        {"only tail_length characters count", block_with_tail(" /C wpXYZ", 6), LaunchKind::command,
+         "wp"},
         // A damaged length never reads past the field.
-        {"tail_length past the field", block_with_tail(std::string(" /C ") + std::string(60, 'a'), 200),
-         LaunchKind::command, std::string(50, 'a')},
+        {"tail_length past the field",
+         block_with_tail(std::string(" /C ") + std::string(60, 'a'), 200), LaunchKind::command,
+         std::string(50, 'a')},
     };
     for (const Case& c : cases) {
         LaunchRequest r = read_launch_request(c.block);
@@ -122,7 +125,8 @@ TEST_F(TempTree, DosDirectoriesBecomeHostFolders) {
 TEST_F(TempTree, DriveOptionsAreChecked) {
     DriveMap drives;
     std::string error;
-    for (const std::string& bad : std::vector<std::string>{"D", "D=", "DD=/tmp", "1=/tmp", "D=" + root + "/missing"}) {
+    for (const std::string& bad :
+         std::vector<std::string>{"D", "D=", "DD=/tmp", "1=/tmp", "D=" + root + "/missing"}) {
         EXPECT_FALSE(drives.add(bad, &error)) << bad;
         EXPECT_FALSE(error.empty()) << bad;
     }

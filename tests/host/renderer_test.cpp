@@ -153,7 +153,8 @@ TEST(Renderer, SendsNothingForAnUnchangedFrameAndLittleForABarMove) {
         expect_shows(vt, menu_like_frame(1), cc.caps);
         // 60 cells change colour; where the terminal can erase in colour the
         // blanks of the bar cost a few bytes instead of one each.
-        if (cc.caps.bce && cc.caps.colours != ColourDepth::direct) EXPECT_LE(out.size(), 70u) << out;
+        if (cc.caps.bce && cc.caps.colours != ColourDepth::direct)
+            EXPECT_LE(out.size(), 70u) << out;
         EXPECT_LE(out.size(), 140u);
     }
 }

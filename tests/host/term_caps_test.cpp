@@ -17,17 +17,13 @@ public:
     void set(const char* name, const char* value) {
         const char* old = getenv(name);
         saved_.push_back({name, old ? old : "", old != nullptr});
-        if (value)
-            setenv(name, value, 1);
-        else
-            unsetenv(name);
+        if (value) setenv(name, value, 1);
+        else unsetenv(name);
     }
     ~Env() {
         for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
-            if (it->was_set)
-                setenv(it->name.c_str(), it->value.c_str(), 1);
-            else
-                unsetenv(it->name.c_str());
+            if (it->was_set) setenv(it->name.c_str(), it->value.c_str(), 1);
+            else unsetenv(it->name.c_str());
         }
     }
 
@@ -83,7 +79,8 @@ TEST(TermCaps, ColoursCharsetAndKeysFromTheEnvironment) {
         TermCaps caps;
         std::string error;
         ASSERT_TRUE(caps_from_terminfo(STDOUT_FILENO, &caps, &error)) << error;
-        EXPECT_EQ(caps.colours, c.colours) << c.term << " NO_COLOR=" << (c.no_colour ? c.no_colour : "(unset)");
+        EXPECT_EQ(caps.colours, c.colours)
+            << c.term << " NO_COLOR=" << (c.no_colour ? c.no_colour : "(unset)");
         EXPECT_EQ(caps.charset, c.charset) << c.term << " " << c.locale;
         EXPECT_FALSE(caps.smacs.empty()) << c.term;
     }
@@ -106,8 +103,10 @@ TEST(TermCaps, LocaleNamesWhenTheLocaleIsNotInstalled) {
         Charset charset;
     };
     const Case cases[] = {
-        {nullptr, "nb_NO.UTF-8", Charset::utf8},      {nullptr, "xx_YY.utf8@euro", Charset::utf8},
-        {nullptr, "xx_YY.ISO-8859-1", Charset::latin1}, {"xx_YY", "nb_NO.UTF-8", Charset::ascii},
+        {nullptr, "nb_NO.UTF-8", Charset::utf8},
+        {nullptr, "xx_YY.utf8@euro", Charset::utf8},
+        {nullptr, "xx_YY.ISO-8859-1", Charset::latin1},
+        {"xx_YY", "nb_NO.UTF-8", Charset::ascii},
         {nullptr, nullptr, Charset::ascii},
     };
     for (const Case& c : cases) {
@@ -115,7 +114,8 @@ TEST(TermCaps, LocaleNamesWhenTheLocaleIsNotInstalled) {
         env.set("LC_ALL", c.lc_all);
         env.set("LC_CTYPE", nullptr);
         env.set("LANG", c.lang);
-        EXPECT_EQ(locale_charset(), c.charset) << (c.lc_all ? c.lc_all : "") << " " << (c.lang ? c.lang : "");
+        EXPECT_EQ(locale_charset(), c.charset)
+            << (c.lc_all ? c.lc_all : "") << " " << (c.lang ? c.lang : "");
     }
 }
 
@@ -124,8 +124,8 @@ TEST(TermCaps, EscDelayFromTheEnvironment) {
         const char* value;
         int ms;
     };
-    const Case cases[] = {{nullptr, 200}, {"", 200}, {"25", 25}, {"0", 0},
-                          {"abc", 200}, {"-5", 200}, {"999999", 10000}};
+    const Case cases[] = {{nullptr, 200}, {"", 200},   {"25", 25},       {"0", 0},
+                          {"abc", 200},   {"-5", 200}, {"999999", 10000}};
     for (const Case& c : cases) {
         Env env;
         env.set("ESCDELAY", c.value);
@@ -177,8 +177,8 @@ TEST(TermCaps, MouseReportsWhereTheTerminalHasThem) {
 TEST(TermCaps, MetaSendsEscOnlyOnAnXterm) {
     // The user's setting saved and restored around ours; other terminals
     // send Esc for Alt already, or do not know the mode.
-    const char* terms[] = {"xterm", "xterm-256color", "tmux-256color", "rxvt-unicode", "linux",
-                           "vt220", nullptr};
+    const char* terms[] = {"xterm", "xterm-256color", "tmux-256color", "rxvt-unicode",
+                           "linux", "vt220",          nullptr};
     for (const char* term : terms) {
         std::string on = "stale", off = "stale";
         meta_esc_strings(term, &on, &off);

@@ -17,8 +17,8 @@ TEST(SystemSettings, ReadsWhatItKnowsAndRefusesTheRest) {
         const char* error;  // part of the message
     } cases[] = {
         {"", true, LockedFor::nobody, "", ""},
-        {"# a comment\n\n  locked = yes  # all of them\nmenus=/srv/vako\n", true, LockedFor::everyone,
-         "/srv/vako", ""},
+        {"# a comment\n\n  locked = yes  # all of them\nmenus=/srv/vako\n", true,
+         LockedFor::everyone, "/srv/vako", ""},
         {"locked = login\r\n", true, LockedFor::logins, "", ""},
         {"locked = yes\nlocked = no\n", true, LockedFor::nobody, "", ""},
         // A lock that is mistyped must not leave the menus open unnoticed.

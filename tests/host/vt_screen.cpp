@@ -22,10 +22,8 @@ void VtScreen::put(uint32_t ch) {
     c.ch = ch;
     grid_[row_ * cols_ + col_] = c;
     last_ = ch;
-    if (col_ + 1 < cols_)
-        ++col_;
-    else
-        wrap_pending_ = true;
+    if (col_ + 1 < cols_) ++col_;
+    else wrap_pending_ = true;
 }
 
 void VtScreen::sgr(const std::vector<int>& p) {
@@ -49,7 +47,8 @@ void VtScreen::sgr(const std::vector<int>& p) {
         else if (n >= 90 && n <= 97) pen_.fg = n - 90 + 8;
         else if (n >= 100 && n <= 107) pen_.bg = n - 100 + 8;
         else if ((n == 38 || n == 48) && i + 4 < p.size() && p[i + 1] == 2) {
-            uint32_t rgb = 0x1000000u | uint32_t(p[i + 2]) << 16 | uint32_t(p[i + 3]) << 8 | p[i + 4];
+            uint32_t rgb =
+                0x1000000u | uint32_t(p[i + 2]) << 16 | uint32_t(p[i + 3]) << 8 | p[i + 4];
             (n == 38 ? pen_.fg : pen_.bg) = rgb;
             i += 4;
         } else {
@@ -128,7 +127,8 @@ void VtScreen::feed(const std::string& bytes) {
             if (j >= bytes.size()) break;
             csi(params, bytes[j], private_mode, space);
             i = j + 1;
-        } else if (c == 0x1B && i + 1 < bytes.size() && (bytes[i + 1] == '=' || bytes[i + 1] == '>')) {
+        } else if (c == 0x1B && i + 1 < bytes.size() &&
+                   (bytes[i + 1] == '=' || bytes[i + 1] == '>')) {
             i += 2;  // keypad modes
         } else if (c == 0x1B) {
             unknown_ += "ESC;";

@@ -65,7 +65,7 @@ const std::map<std::string, long>& expected_values() {
 }
 
 struct AsmFile {
-    const char* path;                  // from the source folder
+    const char* path;                    // from the source folder
     std::vector<std::string> must_have;  // so that a reading fault cannot pass
 };
 

@@ -101,7 +101,9 @@ TEST_F(ColoursTest, DialogBoundsAndEnter) {
     for (int i = 0; i < 20; i++) keys += "key Right\n";  // frame 7 stops at 15
     keys += "key Down\n";
     for (int i = 0; i < 20; i++) keys += "key Left\n";  // top text 14 stops at 0
-    keys += "key Tab\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left\nsnap dialog\nkey Enter\nkey AltX\n";
+    keys +=
+        "key Tab\nkey Down\nkey Down\nkey Down\nkey Down\nkey Left\nsnap dialog\nkey Enter\nkey "
+        "AltX\n";
     ASSERT_EQ(run(keys), 0);
     MenuFile saved = read_menu("VAKO0000.VKO");
     EXPECT_EQ(+saved.frame_colour, 0x7F);
@@ -145,7 +147,8 @@ TEST_F(ColoursTest, SetUpAgainAfterACommandRunHere) {
     set_submenu(&m, 3, "Ny", "VAKO0001.VKO");
     m.frame_colour = 0x17;
     put_menu("VAKO0000.VKO", m);
-    ASSERT_EQ(run("key F9\nkey x\nsnap menu\nkey F5\nsnap colours\nkey Esc\ntype d\nkey AltX\n"), 0);
+    ASSERT_EQ(run("key F9\nkey x\nsnap menu\nkey F5\nsnap colours\nkey Esc\ntype d\nkey AltX\n"),
+              0);
     EXPECT_EQ(attr(snap("menu"), 1, 1), 0x07);
     EXPECT_EQ(attr(snap("colours"), 20, 4), 0x78);
     EXPECT_EQ(+read_menu("VAKO0001.VKO").frame_colour, 0x57);

@@ -10,11 +10,10 @@ TEST_F(LanguageTest, LangInTheEnvironmentChoosesTheTexts) {
         const char* variable;  // nullptr: no LANG at all
         bool english;
     } cases[] = {
-        {"LANG=EN", true},         {"LANG=en", true},      {"LANG=En_US", true},
-        {"LANG=EN-GB", true},      {"LANG=en.UTF-8", true}, {nullptr, false},
-        {"LANG=", false},          {"LANG=NO", false},     {"LANG=nb_NO", false},
-        {"LANG=ENG", false},       {"LANG=E", false},      {"LANG=DE", false},
-        {"LANGUAGE=EN", false},    {"XLANG=EN", false},
+        {"LANG=EN", true},       {"LANG=en", true},   {"LANG=En_US", true}, {"LANG=EN-GB", true},
+        {"LANG=en.UTF-8", true}, {nullptr, false},    {"LANG=", false},     {"LANG=NO", false},
+        {"LANG=nb_NO", false},   {"LANG=ENG", false}, {"LANG=E", false},    {"LANG=DE", false},
+        {"LANGUAGE=EN", false},  {"XLANG=EN", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.variable ? c.variable : "no LANG");
@@ -23,7 +22,8 @@ TEST_F(LanguageTest, LangInTheEnvironmentChoosesTheTexts) {
         // A new main menu each time: a menu file keeps the heading it was made with.
         std::filesystem::remove(path("VAKO0000.VKO"));
         ASSERT_EQ(run("snap menu\nkey AltX\n"), 0);
-        EXPECT_EQ(row(snap("menu"), 23).substr(1, 15), c.english ? "F1 Info        " : "F1 Informasjon ");
+        EXPECT_EQ(row(snap("menu"), 23).substr(1, 15),
+                  c.english ? "F1 Info        " : "F1 Informasjon ");
         EXPECT_EQ(row(snap("menu"), 5).substr(32, 17),
                   c.english ? "M A I N   M E N U" : "H O V E D M E N Y");
         EXPECT_EQ(row(1).substr(0, 10), c.english ? "Type VAKO " : "Skriv VAKO");

@@ -48,9 +48,10 @@ TEST_F(LauncherTest, LongestCommandAndEmptyCommand) {
 TEST_F(LauncherTest, SignatureIsCheckedToTheEleventhByte) {
     struct Case {
         const char* what;
-        int byte;       // which byte of the signature is changed; -1: no block at all
+        int byte;  // which byte of the signature is changed; -1: no block at all
         char value;
-    } cases[] = {{"eleventh byte not NUL", 10, 'X'}, {"first byte", 0, 'W'}, {"no launcher", -1, 0}};
+    } cases[] = {
+        {"eleventh byte not NUL", 10, 'X'}, {"first byte", 0, 'W'}, {"no launcher", -1, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         block = launcher_block();
@@ -69,7 +70,8 @@ TEST_F(LauncherTest, WriteBackSplitsTheDrive) {
         const char* directory;
         uint8_t drive;
         const char* left;
-    } cases[] = {{"c:\\util", 2, "\\util"}, {"C:", 2, ""}, {"C:\\", 2, "\\"}, {"\\util", 4, "\\util"}};
+    } cases[] = {
+        {"c:\\util", 2, "\\util"}, {"C:", 2, ""}, {"C:\\", 2, "\\"}, {"\\util", 4, "\\util"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.directory);
         ASSERT_EQ(run_body([&] {
@@ -106,13 +108,14 @@ TEST_F(LauncherTest, LeavingByQuitAndShell) {
         const char* key;
         uint8_t tail_length;
         const char* tail;
-        int16_t wait;      // the block lends wait_for_key 1
+        int16_t wait;  // the block lends wait_for_key 1
         const char* line1;
         const char* line2;
     } cases[] = {
         {"AltX", 0, "\n", 1, "Skriv VAKO og trykk <Return> for \u00e5",
          "starte menyen igjen hvis det er \u00f8nskelig."},
-        {"F10", 1, " \n", 0, "Skriv EXIT og trykk <Return> for \u00e5", "komme tilbake til menyen. . ."},
+        {"F10", 1, " \n", 0, "Skriv EXIT og trykk <Return> for \u00e5",
+         "komme tilbake til menyen. . ."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -149,7 +152,9 @@ TEST_F(LauncherTest, KeyPromptStandsBelowTheLastOutput) {
 
 TEST_F(LauncherTest, LauncherErrorIsReportedOnceAndCleared) {
     block.launcher_error = 1;
-    ASSERT_EQ(run("snap box\nkey Enter\nkey Esc\nsnap after\nkey F5\nkey Enter\nsnap again\nkey AltX\n"), 0);
+    ASSERT_EQ(
+        run("snap box\nkey Enter\nkey Esc\nsnap after\nkey F5\nkey Enter\nsnap again\nkey AltX\n"),
+        0);
     const SimSnap& box = snap("box");
     // The 44-character message: the box spans columns 10 to 71, rows 6 to 8.
     EXPECT_EQ(box.cells[2 * (5 * 80 + 9)], 0xC9);

@@ -12,8 +12,8 @@ using MenuClickTest = MenuRun;
 // Items A to M run a command, N is free; D opens a submenu.
 MenuFile clicks_menu() {
     MenuFile m = empty_menu();
-    const char* texts[13] = {"Alfa", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
-                             "Hotel", "India", "Juliett", "Kilo", "Lima", "Mike"};
+    const char* texts[13] = {"Alfa",  "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
+                             "Hotel", "India", "Juliett", "Kilo",  "Lima", "Mike"};
     for (int i = 0; i < 13; i++) set_item(&m, i, texts[i], "", "x");
     set_submenu(&m, 3, "Delta", "VAKO0001.VKO");
     return m;
@@ -51,20 +51,37 @@ TEST_F(MenuClickTest, ClickOnAnItemMovesTheBarAndOnTheBarChoosesIt) {
         bool runs;  // the click chose the item
     } cases[] = {
         // Each item of both columns, at its letter, its text and its column's edges.
-        {13, 3, 8, 0, false},   {0, 40, 10, 1, false},  {0, 8, 12, 2, false},
-        {0, 20, 14, 3, false},  {0, 2, 16, 4, false},   {12, 30, 18, 5, false},
-        {0, 8, 20, 6, false},   {6, 42, 8, 7, false},   {0, 48, 10, 8, false},
-        {13, 79, 12, 9, false}, {2, 60, 14, 10, false}, {0, 43, 16, 11, false},
-        {0, 77, 18, 12, false}, {0, 48, 20, 13, false},
+        {13, 3, 8, 0, false},
+        {0, 40, 10, 1, false},
+        {0, 8, 12, 2, false},
+        {0, 20, 14, 3, false},
+        {0, 2, 16, 4, false},
+        {12, 30, 18, 5, false},
+        {0, 8, 20, 6, false},
+        {6, 42, 8, 7, false},
+        {0, 48, 10, 8, false},
+        {13, 79, 12, 9, false},
+        {2, 60, 14, 10, false},
+        {0, 43, 16, 11, false},
+        {0, 77, 18, 12, false},
+        {0, 48, 20, 13, false},
         // The highlighted item: as Return.
-        {2, 8, 12, 2, true},    {9, 79, 12, 9, true},
+        {2, 8, 12, 2, true},
+        {9, 79, 12, 9, true},
         {13, 48, 20, 13, false},  // the free item: Return does nothing there
         // Nothing: the frame, the title, the heading, the divider, between items.
-        {4, 1, 8, 4, false},    {4, 80, 10, 4, false},  {4, 41, 8, 4, false},
-        {4, 10, 9, 4, false},   {4, 40, 5, 4, false},   {4, 40, 2, 4, false},
-        {4, 10, 7, 4, false},   {4, 10, 21, 4, false},  {4, 30, 25, 4, false},
+        {4, 1, 8, 4, false},
+        {4, 80, 10, 4, false},
+        {4, 41, 8, 4, false},
+        {4, 10, 9, 4, false},
+        {4, 40, 5, 4, false},
+        {4, 40, 2, 4, false},
+        {4, 10, 7, 4, false},
+        {4, 10, 21, 4, false},
+        {4, 30, 25, 4, false},
         // The empty fourth label of row 24, and a separator of the key help.
-        {4, 55, 24, 4, false},  {4, 17, 23, 4, false},
+        {4, 55, 24, 4, false},
+        {4, 17, 23, 4, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("click " + std::to_string(c.x) + " " + std::to_string(c.y) + " from " +
@@ -103,7 +120,7 @@ TEST_F(MenuClickTest, KeyHelpLabelsActAsTheirKeys) {
         int x, y;
         const char* key;
     } cases[] = {
-        {2, 23, "F1"},  {16, 24, "F2"}, {25, 23, "F3"}, {18, 24, "F4"}, {40, 23, "F5"},
+        {2, 23, "F1"},  {16, 24, "F2"}, {25, 23, "F3"},  {18, 24, "F4"},   {40, 23, "F5"},
         {47, 24, "F6"}, {55, 23, "F9"}, {65, 23, "F10"}, {79, 24, "AltX"},
     };
     auto outcome = [&](const std::string& first) {
@@ -160,7 +177,7 @@ TEST_F(MenuClickTest, InABoxThatWaitsForAKeyAClickIsTheKey) {
         const char* opens;  // the keys that open it; empty: it is there at the start
         int dos_major, dos_minor;
         int16_t launcher_error, wait_for_key;
-        int x, y;           // a cell inside it
+        int x, y;  // a cell inside it
     } cases[] = {
         {"information (F1)", "key F1", 5, 0, 0, 0, 30, 11},
         {"error box", "", 5, 0, 1, 0, 30, 7},
@@ -236,7 +253,7 @@ TEST_F(MenuClickTest, DrawingWhileAClickIsPendingLeavesNoPointerBehind) {
     auto screens = [&](const std::string& click) {
         block = launcher_block();
         EXPECT_EQ(run(click + "wait 3s\nsnap waiting\nkey F1\nsnap box\nkey Esc\nsnap back\n"
-                      "key AltX\n"),
+                              "key AltX\n"),
                   0);
         return pc->snaps;
     };

@@ -53,8 +53,11 @@ static std::string old_menu(bool long_items) {
     f += field("GAMMEL", 77) + le16(0x17) + le16(0x1F) + le16(0x1A) + le16(0x1E);
     for (int i = 0; i < 14; i++) {
         std::string item;
-        if (i == 2) item = field("Regneark", 31) + le16(0) + field("", 13) + field("D:\\CALC", 51) + field("calc", 51);
-        else if (i == 3) item = field("Spill", 31) + le16(1) + field("VAKO0007.VKO", 13) + field("", 102);
+        if (i == 2)
+            item = field("Regneark", 31) + le16(0) + field("", 13) + field("D:\\CALC", 51) +
+                   field("calc", 51);
+        else if (i == 3)
+            item = field("Spill", 31) + le16(1) + field("VAKO0007.VKO", 13) + field("", 102);
         else item = std::string(148, '\0');
         if (long_items) item += "\x01\x01";  // ignored
         f += item;
@@ -164,7 +167,8 @@ TEST_F(MenuFileTest, FailedSaveKeepsTheOldFile) {
         put_menu("VAKO0000.VKO", m);
         std::string old = file("VAKO0000.VKO");
         before_run = [&](SimPc& pc) { pc.faults.push_back(FileFault{c.op, c.name, c.after, -1}); };
-        ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nsnap box\nkey Esc\nsnap after\nkey AltX\n"), 0);
+        ASSERT_EQ(run("key F5\nkey Right\nkey Enter\nsnap box\nkey Esc\nsnap after\nkey AltX\n"),
+                  0);
         EXPECT_NE(row(snap("box"), 7).find(cp865(c.message)), std::string::npos);
         // The colours taken back: the screen shows the menu on disk.
         EXPECT_EQ(attr(snap("after"), 1, 1), 0x57);
@@ -191,8 +195,8 @@ TEST_F(MenuFileTest, OnlyAMenuFileIsReplaced) {
     struct Case {
         size_t length;
         bool replaced;
-    } cases[] = {{2531, true}, {2187, true}, {2217, true}, {2532, false}, {3000, false},
-                 {65536, false}};
+    } cases[] = {{2531, true},  {2187, true},  {2217, true},
+                 {2532, false}, {3000, false}, {65536, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         MenuFile m = empty_menu();
@@ -202,8 +206,9 @@ TEST_F(MenuFileTest, OnlyAMenuFileIsReplaced) {
         std::memcpy(&bytes[32], "GAMMEL", 6);
         put_file("MENY.DAT", bytes);
         ASSERT_EQ(run("type a\nkey F4\ntype NY\nkey Enter\nsnap after\nkey Esc\nkey AltX\n"), 0);
-        bool refused = row(snap("after"), 7).find(cp865("Kunne ikke \u00e5pne menyfil for skriving")) !=
-                       std::string::npos;
+        bool refused =
+            row(snap("after"), 7).find(cp865("Kunne ikke \u00e5pne menyfil for skriving")) !=
+            std::string::npos;
         EXPECT_EQ(refused, !c.replaced);
         std::string now = file("MENY.DAT");
         if (c.replaced) {
@@ -261,12 +266,27 @@ TEST_F(MenuFileTest, NamesFromOutsideMustBeBare) {
         const char* name;
         bool bare;
     } cases[] = {
-        {"VAKO0000.VKO", true}, {"vako0001.vko", true}, {"MENY", true}, {"A.B", true},
-        {"..\\VAKO0000.VKO", false}, {"C:VAKO.VKO", false}, {"\\VAKO.VKO", false},
-        {"SUB/VAKO.VKO", false}, {"..", false}, {"", false}, {".VKO", false},
-        {"VAKO00000.VKO", false}, {"VAKO.VKOX", false}, {"A.B.C", false}, {"MY MENU", false},
-        {"CON", false}, {"nul.vko", false}, {"LPT1.VKO", false}, {"CONFIG.VKO", true},
-        {"A?.VKO", false}, {"\x86RET.VKO", true},
+        {"VAKO0000.VKO", true},
+        {"vako0001.vko", true},
+        {"MENY", true},
+        {"A.B", true},
+        {"..\\VAKO0000.VKO", false},
+        {"C:VAKO.VKO", false},
+        {"\\VAKO.VKO", false},
+        {"SUB/VAKO.VKO", false},
+        {"..", false},
+        {"", false},
+        {".VKO", false},
+        {"VAKO00000.VKO", false},
+        {"VAKO.VKOX", false},
+        {"A.B.C", false},
+        {"MY MENU", false},
+        {"CON", false},
+        {"nul.vko", false},
+        {"LPT1.VKO", false},
+        {"CONFIG.VKO", true},
+        {"A?.VKO", false},
+        {"\x86RET.VKO", true},
     };
     for (const Case& c : cases) EXPECT_EQ(is_bare_name(c.name, 13), c.bare) << c.name;
     char full[13];
@@ -280,7 +300,9 @@ TEST_F(MenuFileTest, UnsafeNameInTheBlockTouchesNoFile) {
         block = launcher_block();
         std::memset(block.menu_file, 0, sizeof block.menu_file);
         std::strcpy(block.menu_file, name);
-        ASSERT_EQ(run("snap box\nkey Esc\nkey F5\nkey Right\nkey Enter\nsnap save\nkey Esc\nkey AltX\n"), 0);
+        ASSERT_EQ(
+            run("snap box\nkey Esc\nkey F5\nkey Right\nkey Enter\nsnap save\nkey Esc\nkey AltX\n"),
+            0);
         std::string text = cp865("Ugyldig navn p\u00e5 menyfil.  Trykk ESC");
         EXPECT_NE(row(snap("box"), 7).find(text), std::string::npos);
         EXPECT_NE(row(snap("save"), 7).find(text), std::string::npos);
@@ -334,5 +356,6 @@ TEST_F(MenuFileTest, NoFreeSubmenuNameIsRefusedClearly) {
     std::string got = "unset";
     ASSERT_EQ(run_body([&] { got = free_submenu_name(); }, "snap box\nkey Esc\n"), 0);
     EXPECT_EQ(got, "");
-    EXPECT_NE(row(snap("box"), 7).find(cp865("Ingen ledige filnavn for undermeny")), std::string::npos);
+    EXPECT_NE(row(snap("box"), 7).find(cp865("Ingen ledige filnavn for undermeny")),
+              std::string::npos);
 }

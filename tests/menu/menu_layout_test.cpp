@@ -58,10 +58,8 @@ TEST(MenuLayout, ItemNumbersAndLettersEndWithTheLastItem) {
     };
     for (const auto& c : letters) {
         int16_t item = item_of_letter(int16_t(c.key));
-        if (c.item < 0)
-            EXPECT_FALSE(is_item(item)) << c.key;
-        else
-            EXPECT_EQ(item, c.item) << c.key;
+        if (c.item < 0) EXPECT_FALSE(is_item(item)) << c.key;
+        else EXPECT_EQ(item, c.item) << c.key;
     }
 }
 

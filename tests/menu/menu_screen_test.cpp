@@ -8,8 +8,8 @@ using MenuScreenTest = MenuRun;
 // Items A to M in use, N free.
 static MenuFile full_menu() {
     MenuFile m = empty_menu();
-    const char* texts[13] = {"Alfa", "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
-                             "Hotel", "India", "Juliett", "Kilo", "Lima", "Mike"};
+    const char* texts[13] = {"Alfa",  "Bravo", "Charlie", "Delta", "Echo", "Foxtrot", "Golf",
+                             "Hotel", "India", "Juliett", "Kilo",  "Lima", "Mike"};
     for (int i = 0; i < 13; i++) set_item(&m, i, texts[i], "", "x");
     return m;
 }
@@ -20,15 +20,29 @@ TEST_F(MenuScreenTest, KeyTable) {
         const char* keys;  // script lines before Alt+X
         int16_t end;
     } cases[] = {
-        {13, "key Down", 13},       {0, "key Up", 0},          {9, "key Right", 9},
-        {2, "key Left", 2},         {6, "key Down", 7},        {7, "key Up", 6},
-        {2, "key Right", 9},        {9, "key Left", 2},        {5, "key Tab", 6},
-        {5, "key ShiftTab", 4},     {9, "key PgUp", 7},        {1, "key PgDn", 6},
-        {3, "key PgUp", 0},         {10, "key PgDn", 13},      {6, "key Home", 0},
-        {2, "key End", 13},         {20, "key Down", 1},       {-3, "key Up", 0},
+        {13, "key Down", 13},
+        {0, "key Up", 0},
+        {9, "key Right", 9},
+        {2, "key Left", 2},
+        {6, "key Down", 7},
+        {7, "key Up", 6},
+        {2, "key Right", 9},
+        {9, "key Left", 2},
+        {5, "key Tab", 6},
+        {5, "key ShiftTab", 4},
+        {9, "key PgUp", 7},
+        {1, "key PgDn", 6},
+        {3, "key PgUp", 0},
+        {10, "key PgDn", 13},
+        {6, "key Home", 0},
+        {2, "key End", 13},
+        {20, "key Down", 1},
+        {-3, "key Up", 0},
         {4, "key F7\nkey F8\ntype o", 4},
-        {0, "type n", 13},          // a free item: the bar moves, nothing runs
-        {0, "type N", 13},          {13, "key Enter", 13},     {4, "key Esc", 4},
+        {0, "type n", 13},  // a free item: the bar moves, nothing runs
+        {0, "type N", 13},
+        {13, "key Enter", 13},
+        {4, "key Esc", 4},
     };
     MenuFile m = full_menu();
     put_menu("VAKO0000.VKO", m);

@@ -16,5 +16,5 @@ protected:
     static void start_menu();
 
     std::string menu_file = "VAKO0000.VKO";  // the block's menu on screen
-    int current_item = 0;                      // and its highlighted item
+    int current_item = 0;                    // and its highlighted item
 };

@@ -57,24 +57,27 @@ int ticks_until_blank(int limit) {
 }
 
 TEST_F(IdleTest, BlankingStartsAtTheTickAfterTheLimit) {
-    struct Case { int minutes; int limit; int blank_at; } cases[] = {
-        {1, 200, 61},
-        {10, 700, 601},
-        {999, 60000, 59941},  // 999 * 60 does not fit 16 bits signed
-        {0, 2000, 0},
-        {-5, 2000, 0},        // a negative delay blanks never, like 0
+    struct Case {
+        int minutes;
+        int limit;
+        int blank_at;
+    } cases[] = {
+        {1, 200, 61}, {10, 700, 601}, {999, 60000, 59941},  // 999 * 60 does not fit 16 bits signed
+        {0, 2000, 0}, {-5, 2000, 0},                        // a negative delay blanks never, like 0
     };
     for (const Case& c : cases) {
         with_minutes(c.minutes);
         static int result;
         static int limit;
         limit = c.limit;
-        ASSERT_EQ(run("", [] {
-            start_menu();
-            idle_tick();       // the redraw after the menu screen
-            reset_idle(13);    // a key
-            result = ticks_until_blank(limit);
-        }), 0);
+        ASSERT_EQ(run("",
+                      [] {
+                          start_menu();
+                          idle_tick();     // the redraw after the menu screen
+                          reset_idle(13);  // a key
+                          result = ticks_until_blank(limit);
+                      }),
+                  0);
         EXPECT_EQ(result, c.blank_at) << c.minutes;
     }
 }
@@ -83,33 +86,37 @@ TEST_F(IdleTest, ClockRewritesOnlyWhatChanged) {
     options.time = "2000-03-04 23:58:58";
     static std::vector<std::string> rows;
     rows.clear();
-    ASSERT_EQ(run("", [] {
-        SimPc& pc = *sim_current();
-        auto clock = [&] { return clock_row(pc); };
-        auto scribble = [&] { scribble_clock(pc); };  // what the tick does not write stays
-        start_menu();
-        idle_tick();
-        rows.push_back(clock());
-        scribble();
-        idle_tick();  // the same second: nothing
-        rows.push_back(clock());
-        pc.advance_ms(1000);
-        idle_tick();  // 23:58:59
-        rows.push_back(clock());
-        scribble();
-        pc.advance_ms(1000);
-        idle_tick();  // 23:59:00
-        rows.push_back(clock());
-        scribble();
-        pc.advance_ms(61000);
-        idle_tick();  // 00:00:01 the next day
-        rows.push_back(clock());
-        scribble();
-        draw_menu_screen();
-        scribble();
-        idle_tick();  // the same second, after a redraw: everything
-        rows.push_back(clock());
-    }), 0);
+    ASSERT_EQ(run("",
+                  [] {
+                      SimPc& pc = *sim_current();
+                      auto clock = [&] { return clock_row(pc); };
+                      auto scribble = [&] {
+                          scribble_clock(pc);
+                      };  // what the tick does not write stays
+                      start_menu();
+                      idle_tick();
+                      rows.push_back(clock());
+                      scribble();
+                      idle_tick();  // the same second: nothing
+                      rows.push_back(clock());
+                      pc.advance_ms(1000);
+                      idle_tick();  // 23:58:59
+                      rows.push_back(clock());
+                      scribble();
+                      pc.advance_ms(1000);
+                      idle_tick();  // 23:59:00
+                      rows.push_back(clock());
+                      scribble();
+                      pc.advance_ms(61000);
+                      idle_tick();  // 00:00:01 the next day
+                      rows.push_back(clock());
+                      scribble();
+                      draw_menu_screen();
+                      scribble();
+                      idle_tick();  // the same second, after a redraw: everything
+                      rows.push_back(clock());
+                  }),
+              0);
     // Column 41 is the menu screen's; the clock never writes it.
     std::vector<std::string> expected = {
         "2000-03-04 23:58:58", "###################", "#################59",
@@ -137,19 +144,21 @@ TEST_F(IdleTest, DateIsWrittenAgainAtMidnightOnly) {
         SCOPED_TRACE(c.start);
         options.time = c.start;
         rows.clear();
-        ASSERT_EQ(run("", [] {
-            SimPc& pc = *sim_current();
-            start_menu();
-            idle_tick();
-            scribble_clock(pc);
-            pc.advance_ms(2000);
-            idle_tick();  // 00:00:01 the next day
-            rows.push_back(clock_row(pc));
-            scribble_clock(pc);
-            pc.advance_ms(3661000);
-            idle_tick();  // 01:01:02 the same day
-            rows.push_back(clock_row(pc));
-        }), 0);
+        ASSERT_EQ(run("",
+                      [] {
+                          SimPc& pc = *sim_current();
+                          start_menu();
+                          idle_tick();
+                          scribble_clock(pc);
+                          pc.advance_ms(2000);
+                          idle_tick();  // 00:00:01 the next day
+                          rows.push_back(clock_row(pc));
+                          scribble_clock(pc);
+                          pc.advance_ms(3661000);
+                          idle_tick();  // 01:01:02 the same day
+                          rows.push_back(clock_row(pc));
+                      }),
+                  0);
         std::vector<std::string> expected = {std::string(c.next_day) + "#00:00:01",
                                              "###########01:01:02"};
         EXPECT_EQ(rows, expected);
@@ -159,19 +168,21 @@ TEST_F(IdleTest, DateIsWrittenAgainAtMidnightOnly) {
 TEST_F(IdleTest, TickLeavesWindowAttributeAndCursorAsTheyWere) {
     static ScreenInfo before, after;
     static int shown_before, shown_after;
-    ASSERT_EQ(run("", [] {
-        start_menu();
-        set_window(10, 10, 30, 15);
-        set_attr(0x1E);
-        goto_xy(4, 3);
-        cursor_on();
-        shown_before = cursor_shown();
-        get_scr_info(&before);
-        sim_current()->advance_ms(1000);
-        idle_tick();
-        get_scr_info(&after);
-        shown_after = cursor_shown();
-    }), 0);
+    ASSERT_EQ(run("",
+                  [] {
+                      start_menu();
+                      set_window(10, 10, 30, 15);
+                      set_attr(0x1E);
+                      goto_xy(4, 3);
+                      cursor_on();
+                      shown_before = cursor_shown();
+                      get_scr_info(&before);
+                      sim_current()->advance_ms(1000);
+                      idle_tick();
+                      get_scr_info(&after);
+                      shown_after = cursor_shown();
+                  }),
+              0);
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
     EXPECT_EQ(shown_after, shown_before);
     EXPECT_EQ(pc->char_at(49, 3), '1');  // 12:00:01 drawn all the same
@@ -189,12 +200,14 @@ TEST_F(IdleTest, BlankerShowsTheLinesSwallowsItsKeyAndRestoresTheScreen) {
     }());
     static std::vector<uint8_t> before;
     static int key;
-    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\nkey Esc\n", [] {
-        start_menu();
-        idle_tick();
-        before = sim_current()->screen_cells();
-        key = get_key();
-    }), 0);
+    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\nkey Esc\n",
+                  [] {
+                      start_menu();
+                      idle_tick();
+                      before = sim_current()->screen_cells();
+                      key = get_key();
+                  }),
+              0);
     EXPECT_EQ(key, 27);  // the A only ended the blanking
     std::vector<uint8_t> after = pc->screen_cells();
     for (int x = 31; x <= 49; x++) after[(2 * 80 + x - 1) * 2] = before[(2 * 80 + x - 1) * 2];
@@ -227,11 +240,13 @@ TEST_F(IdleTest, BlankerShowsFiveOfSixLines) {
         for (int i = 0; i < 6; i++) std::snprintf(s.blank_text[i], 40, "Linje %d", i + 1);
         return s;
     }());
-    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n", [] {
-        start_menu();
-        idle_tick();
-        get_key();
-    }), 124);
+    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n",
+                  [] {
+                      start_menu();
+                      idle_tick();
+                      get_key();
+                  }),
+              124);
     std::string all;
     for (int y = 1; y <= 25; y++) all += snap_row("blank", y) + "\n";
     size_t first = all.find("Linje 1");
@@ -242,11 +257,13 @@ TEST_F(IdleTest, BlankerShowsFiveOfSixLines) {
 
 TEST_F(IdleTest, BlankerWithEmptyFirstLineStaysBlack) {
     put_bytes("vako.cfg", {1, 0});
-    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n", [] {
-        start_menu();
-        idle_tick();
-        get_key();
-    }), 124);
+    ASSERT_EQ(run("wait 62s\nsnap blank\nkey A\n",
+                  [] {
+                      start_menu();
+                      idle_tick();
+                      get_key();
+                  }),
+              124);
     for (int y = 1; y <= 25; y++) EXPECT_EQ(snap_row("blank", y), std::string(80, ' '));
 }
 
@@ -255,11 +272,13 @@ TEST_F(IdleTest, BlankerMovesItsLinesEveryTenSeconds) {
     // A snap each second from 61.5 s on: the lines first show at 60 to 61 s.
     std::string script = "wait 61500ms\nsnap s0\n";
     for (int i = 1; i <= 24; i++) script += "wait 1s\nsnap s" + std::to_string(i) + "\n";
-    ASSERT_EQ(run(script + "key A\nkey Esc\n", [] {
-        start_menu();
-        idle_tick();
-        get_key();
-    }), 0);
+    ASSERT_EQ(run(script + "key A\nkey Esc\n",
+                  [] {
+                      start_menu();
+                      idle_tick();
+                      get_key();
+                  }),
+              0);
     std::vector<int> moves;
     for (int i = 1; i <= 24; i++) {
         const SimSnap* before = find_snap("s" + std::to_string(i - 1));

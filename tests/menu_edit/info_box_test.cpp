@@ -11,17 +11,22 @@ namespace {
 class InfoBoxTest : public EditTest {};
 
 TEST_F(InfoBoxTest, ShowsTextsInTheirColoursForTheMode) {
-    struct Case { int mode; uint8_t fill, highlight; } cases[] = {
+    struct Case {
+        int mode;
+        uint8_t fill, highlight;
+    } cases[] = {
         {3, 0x2F, 0x2E},
         {7, 0x70, 0x70},
     };
     for (const Case& c : cases) {
         options.mode = c.mode;
         options.adapter = c.mode == 7 ? Adapter::mono : Adapter::vga;
-        ASSERT_EQ(run("snap info\nkey Esc\n", [] {
-            start_menu();
-            show_info_box();
-        }), 0);
+        ASSERT_EQ(run("snap info\nkey Esc\n",
+                      [] {
+                          start_menu();
+                          show_info_box();
+                      }),
+                  0);
         // Inside the box: columns 11 to 70, rows 5 to 22.
         std::string product = std::string(txt_info_product) + " " + txt_version;
         size_t at = snap_row("info", 6).find(product);
@@ -48,12 +53,14 @@ TEST_F(InfoBoxTest, AnyKeyClosesTheBoxAndGoesNoFurther) {
     for (const char* k : {"F1", "Esc", "A", "Enter"}) {
         static std::vector<uint8_t> before;
         static int next;
-        ASSERT_EQ(run(std::string("key ") + k + "\nkey F9\n", [] {
-            start_menu();
-            before = sim_current()->screen_cells();
-            show_info_box();
-            next = get_key();
-        }), 0);
+        ASSERT_EQ(run(std::string("key ") + k + "\nkey F9\n",
+                      [] {
+                          start_menu();
+                          before = sim_current()->screen_cells();
+                          show_info_box();
+                          next = get_key();
+                      }),
+                  0);
         EXPECT_EQ(next, -67) << k;
         EXPECT_EQ(pc->screen_cells(), before) << k;
     }

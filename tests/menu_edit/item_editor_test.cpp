@@ -83,7 +83,10 @@ TEST_F(ItemEditorTest, YesOnPlainItemWritesNewSubmenuFileAndThenTheMenu) {
 }
 
 TEST_F(ItemEditorTest, NewSubmenuHeadingIsUpperCasedAndSpreadWhenItFits) {
-    struct Case { const char* text; const char* heading; } cases[] = {
+    struct Case {
+        const char* text;
+        const char* heading;
+    } cases[] = {
         {"Spill og moro", "S P I L L   O G   M O R O"},
         {"x", "X"},
         {"abcdefghijklmnopqrstuvwxyz1234",
@@ -106,11 +109,13 @@ TEST_F(ItemEditorTest, NewSubmenuAfterVideoSetUpGetsDefaultColoursMenuKeepsItsOw
     main.heading_colour = 0x1A;
     main.topline_colour = 0x1E;
     put_menu("VAKO0000.VKO", main);
-    ASSERT_EQ(run("key Enter\nkey J\n", [] {
-        start_menu();
-        init_screen();
-        edit_item();
-    }), 0);
+    ASSERT_EQ(run("key Enter\nkey J\n",
+                  [] {
+                      start_menu();
+                      init_screen();
+                      edit_item();
+                  }),
+              0);
     MenuFile sub = read_menu("VAKO0002.VKO");
     EXPECT_EQ(+sub.frame_colour, 0x57);
     EXPECT_EQ(+sub.item_colour, 0x5F);
@@ -136,7 +141,10 @@ TEST_F(ItemEditorTest, EscOrEmptiedTextStoresNothingAndCreatesNoFile) {
 }
 
 TEST_F(ItemEditorTest, FieldsAreStoredWithTheDirectoryTidied) {
-    struct Case { const char* typed; const char* stored; } cases[] = {
+    struct Case {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
         {"C:\\ SPILL\\", "C:\\SPILL"},
         {"\\", "\\"},
         {"C:\\", "C:\\"},
@@ -202,9 +210,14 @@ TEST_F(ItemEditorTest, SubmenuWithSubmenusCanNeitherBeTurnedBackNorDeleted) {
 }
 
 TEST_F(ItemEditorTest, DeleteAsksThenEmptiesTheSlotInPlace) {
-    struct Case { int item; const char* answer; bool deleted; int prompt_row; } cases[] = {
-        {0, "key J", true, 11}, {0, "key N", false, 11}, {0, "key Enter", false, 11},
-        {0, "key Esc", false, 11}, {1, "key J", true, 12}, {1, "key Esc", false, 12},
+    struct Case {
+        int item;
+        const char* answer;
+        bool deleted;
+        int prompt_row;
+    } cases[] = {
+        {0, "key J", true, 11},    {0, "key N", false, 11}, {0, "key Enter", false, 11},
+        {0, "key Esc", false, 11}, {1, "key J", true, 12},  {1, "key Esc", false, 12},
     };
     for (const Case& c : cases) {
         put_menu("VAKO0000.VKO", main);
@@ -246,8 +259,8 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
     options.dir = path("work");
     menu_file = "VAKO0005.VKO";
     put_bytes("X.VKO", {1, 2, 3});
-    const char* names[] = {"..\\X.VKO", "FOO.TXT", "VAKO0000.VKO", "VAKO01.VKO", "vako0000.vko",
-                           "C:VAKO0001.VKO"};
+    const char* names[] = {"..\\X.VKO",  "FOO.TXT",      "VAKO0000.VKO",
+                           "VAKO01.VKO", "vako0000.vko", "C:VAKO0001.VKO"};
     for (const char* name : names) {
         for (int f3 = 0; f3 < 2; f3++) {
             MenuFile here = empty_menu("HER");
@@ -257,10 +270,8 @@ TEST_F(ItemEditorTest, OnlyBareSubmenuFileNamesAreDeleted) {
             put_menu("work/VAKO0001.VKO", empty_menu("EN"));
             put_bytes("work/FOO.TXT", {4, 5, 6});
             put_bytes("work/VAKO01.VKO", {7});
-            if (f3)
-                ASSERT_EQ(remove(0, "key J\n"), 0) << name;
-            else
-                ASSERT_EQ(edit(0, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0) << name;
+            if (f3) ASSERT_EQ(remove(0, "key J\n"), 0) << name;
+            else ASSERT_EQ(edit(0, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0) << name;
             EXPECT_EQ(+read_menu("work/VAKO0005.VKO").items[0].is_submenu, 0) << name;
             EXPECT_TRUE(exists("X.VKO")) << name;
             EXPECT_TRUE(exists("work/FOO.TXT")) << name;
@@ -279,10 +290,8 @@ TEST_F(ItemEditorTest, SubmenuFileIsDeletedByItsNameInAnyCase) {
         set_submenu(&m, 1, "Verktoy", "vako0001.vko");
         put_menu("VAKO0000.VKO", m);
         put_menu("VAKO0001.VKO", empty_menu("V E R K T O Y"));
-        if (f3)
-            ASSERT_EQ(remove(1, "key J\n"), 0);
-        else
-            ASSERT_EQ(edit(1, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0);
+        if (f3) ASSERT_EQ(remove(1, "key J\n"), 0);
+        else ASSERT_EQ(edit(1, "key Enter\nkey N\nkey J\nkey PgDn\n"), 0);
         EXPECT_EQ(+read_menu("VAKO0000.VKO").items[1].is_submenu, 0);
         EXPECT_FALSE(exists("VAKO0001.VKO"));
     }
@@ -309,7 +318,8 @@ TEST_F(ItemEditorTest, PlainItemIgnoresALeftoverSubmenuName) {
         std::vector<uint8_t> sub = read_file("VAKO0001.VKO");
         ASSERT_EQ(edit(2, c.keys), 0);
         if (std::strstr(c.keys, "snap"))
-            for (int y = 1; y <= 25; y++) EXPECT_EQ(snap_row("next", y).find("OBS"), std::string::npos);
+            for (int y = 1; y <= 25; y++)
+                EXPECT_EQ(snap_row("next", y).find("OBS"), std::string::npos);
         MenuFile saved = read_menu("VAKO0000.VKO");
         EXPECT_EQ(+saved.items[2].is_submenu, c.is_submenu);
         EXPECT_EQ(TEXT(saved.items[2].submenu_file), c.file);
@@ -336,9 +346,21 @@ TEST_F(ItemEditorTest, FailedSaveTakesTheEditBack) {
         int item;
         FileFault fault;
     } cases[] = {
-        {"new submenu file", false, "key Enter\nkey J\nkey Esc\n", 0, {FileOp::create, "VAKO0002.$$$", 0, -1}},
-        {"menu after new submenu", false, "key Enter\nkey J\nkey Esc\n", 0, {FileOp::create, "VAKO0000.$$$", 0, -1}},
-        {"turned back", false, "key Enter\nkey N\nkey J\nkey PgDn\nkey Esc\n", 1, {FileOp::write, "", 10, -1}},
+        {"new submenu file",
+         false,
+         "key Enter\nkey J\nkey Esc\n",
+         0,
+         {FileOp::create, "VAKO0002.$$$", 0, -1}},
+        {"menu after new submenu",
+         false,
+         "key Enter\nkey J\nkey Esc\n",
+         0,
+         {FileOp::create, "VAKO0000.$$$", 0, -1}},
+        {"turned back",
+         false,
+         "key Enter\nkey N\nkey J\nkey PgDn\nkey Esc\n",
+         1,
+         {FileOp::write, "", 10, -1}},
         {"deleted", true, "key J\nkey Esc\n", 1, {FileOp::rename, "VAKO0000.$$$", 0, -1}},
     };
     for (const Case& c : cases) {
@@ -358,18 +380,22 @@ TEST_F(ItemEditorTest, HeadingIsUpperCasedAndSavedUnlessEsc) {
     std::strcpy(main.heading, "Min meny");
     put_menu("VAKO0000.VKO", main);
     std::vector<uint8_t> before = read_file("VAKO0000.VKO");
-    ASSERT_EQ(run("type Ny\nkey Esc\n", [] {
-        start_menu();
-        edit_heading();
-    }), 0);
+    ASSERT_EQ(run("type Ny\nkey Esc\n",
+                  [] {
+                      start_menu();
+                      edit_heading();
+                  }),
+              0);
     EXPECT_EQ(read_file("VAKO0000.VKO"), before);
     EXPECT_EQ(row(5).substr(1, 78), std::string(35, ' ') + "MIN MENY" + std::string(35, ' '));
     EXPECT_EQ(pc->attr_at(40, 5), 0x5A);
 
-    ASSERT_EQ(run("type 50% rabatt %s\nkey Enter\n", [] {
-        start_menu();
-        edit_heading();
-    }), 0);
+    ASSERT_EQ(run("type 50% rabatt %s\nkey Enter\n",
+                  [] {
+                      start_menu();
+                      edit_heading();
+                  }),
+              0);
     EXPECT_EQ(TEXT(read_menu("VAKO0000.VKO").heading), "50% RABATT %S");
     // 80 / 2 - 13 / 2 + 1 = 35: shown as plain text, the per cent signs as they are.
     EXPECT_EQ(row(5).substr(34, 13), "50% RABATT %S");

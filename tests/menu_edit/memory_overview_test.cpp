@@ -38,12 +38,14 @@ protected:
     void show() {
         chain_seen = &chain;
         own_seen = &own;
-        ASSERT_EQ(run("snap mem\nkey Esc\n", [] {
-            start_menu();
-            *chain_seen = sim_current()->mcb_chain();
-            *own_seen = dos_psp();
-            memory_overview();
-        }), 0);
+        ASSERT_EQ(run("snap mem\nkey Esc\n",
+                      [] {
+                          start_menu();
+                          *chain_seen = sim_current()->mcb_chain();
+                          *own_seen = dos_psp();
+                          memory_overview();
+                      }),
+                  0);
     }
     // The lines of the window, in order (left half, then right half).
     std::vector<Line> lines() const {
@@ -181,12 +183,15 @@ TEST_F(MemoryOverviewTest, MoreLinesThanFitKeepTheFreeMemoryLast) {
 TEST_F(MemoryOverviewTest, RefusedBelowDos3) {
     options.dos_major = 2;
     options.dos_minor = 11;
-    ASSERT_EQ(run("snap refused\nkey Esc\n", [] {
-        start_menu();
-        memory_overview();
-    }), 0);
+    ASSERT_EQ(run("snap refused\nkey Esc\n",
+                  [] {
+                      start_menu();
+                      memory_overview();
+                  }),
+              0);
     EXPECT_NE(snap_row("refused", 7).find(txt_mem_needs_dos3), std::string::npos);
-    for (int y = 1; y <= 25; y++) EXPECT_EQ(snap_row("refused", y).find("MINNEOVERSIKT"), std::string::npos);
+    for (int y = 1; y <= 25; y++)
+        EXPECT_EQ(snap_row("refused", y).find("MINNEOVERSIKT"), std::string::npos);
 }
 
 TEST(IsNameChar, AcceptsExactlyTheListedCodes) {

@@ -75,8 +75,7 @@ TEST_F(SettingsTest, DialogStoresMinutesAndLinesUnlessEsc) {
     EXPECT_EQ(std::memcmp(&saved, &settings, sizeof saved), 0);
     // Window (4,6)-(76,16): its row 2 is screen row 8, its column 57 screen column 61.
     EXPECT_EQ(snap_row("dialog", 8).substr(60, 5), "[ 10]");
-    EXPECT_EQ(snap_row("dialog", 10).substr(31, 42),
-              "[-SKJERMBESKYTTER-                       ]");
+    EXPECT_EQ(snap_row("dialog", 10).substr(31, 42), "[-SKJERMBESKYTTER-                       ]");
 }
 
 TEST_F(SettingsTest, FieldsAreBoundedAndHiddenSlotsCarriedAlong) {
@@ -85,8 +84,9 @@ TEST_F(SettingsTest, FieldsAreBoundedAndHiddenSlotsCarriedAlong) {
     s.blank_minutes = -5;
     put_settings(s);
     std::string typed(41, 'a');
-    ASSERT_EQ(dialog("snap dialog\nkey Enter Enter\ntype " + typed +
-                     "\nkey Enter Enter Enter Enter\n"), 0);
+    ASSERT_EQ(
+        dialog("snap dialog\nkey Enter Enter\ntype " + typed + "\nkey Enter Enter Enter Enter\n"),
+        0);
     Settings saved = read_settings();
     EXPECT_EQ(+saved.blank_minutes, -5);
     EXPECT_EQ(slot(saved, 0), std::string(40, 'X'));  // untouched, still without NUL
@@ -103,8 +103,8 @@ TEST_F(SettingsTest, MinutesOutOfRangeShowInTheFieldAndSaveAsShown) {
         int16_t in_file;
         const char* shown;
         int16_t saved;
-    } cases[] = {{32767, "[999]", 999}, {1000, "[999]", 999}, {-100, "[-99]", -99},
-                 {-99, "[-99]", -99}};
+    } cases[] = {
+        {32767, "[999]", 999}, {1000, "[999]", 999}, {-100, "[-99]", -99}, {-99, "[-99]", -99}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.in_file);
         Settings s = sample_settings();
@@ -118,7 +118,10 @@ TEST_F(SettingsTest, MinutesOutOfRangeShowInTheFieldAndSaveAsShown) {
 }
 
 TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
-    struct Case { FileFault fault; const char* message; } cases[] = {
+    struct Case {
+        FileFault fault;
+        const char* message;
+    } cases[] = {
         {{FileOp::create, "", 0, -1}, txt_cfg_open_failed},
         {{FileOp::write, "", 100, -1}, txt_cfg_write_failed},
     };
@@ -130,7 +133,8 @@ TEST_F(SettingsTest, FailedWriteKeepsTheOldFile) {
         ASSERT_EQ(dialog("type 3\nkey PgDn\nsnap error\nkey Esc\n"), 0);
         EXPECT_NE(snap_row("error", 7).find(c.message), std::string::npos) << c.message;
         EXPECT_EQ(read_file("vako.cfg"), before) << c.message;
-        EXPECT_EQ(file_names(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"})) << c.message;
+        EXPECT_EQ(file_names(), (std::vector<std::string>{"VAKO0000.VKO", "vako.cfg"}))
+            << c.message;
         // The edit is taken back: memory holds what is on disk.
         EXPECT_EQ(std::memcmp(&settings, before.data(), sizeof settings), 0) << c.message;
     }

@@ -42,7 +42,8 @@ const CheckCase check_cases[] = {
     {"sound, with the programs and the settings beside the menus",
      [](const std::string& f) {
          put_sound(f);
-         for (const char* other : {"VAKO.COM", "VAKO.CFG", "VAKOMAIN.EXE", "VAKOTEKS.EXE", "VAKO.BAT"})
+         for (const char* other :
+              {"VAKO.COM", "VAKO.CFG", "VAKOMAIN.EXE", "VAKOTEKS.EXE", "VAKO.BAT"})
              write_host_file(f + "/" + other, "not a menu");
          MenuFile m = main_menu();
          set_submenu(&m, 1, "Spill", "SPILL.VKO");
@@ -50,23 +51,27 @@ const CheckCase check_cases[] = {
          std::filesystem::rename(f + "/VAKO0001.VKO", f + "/SPILL.VKO");
          write_host_file(f + "/SPILL.EXE", "a program of the menu's name");
      },
-     {}, {}},
+     {},
+     {}},
     {"empty folder", [](const std::string&) {}, {}, {}},
     {"submenu file missing",
      [](const std::string& f) { put(f, "VAKO0000.VKO", main_menu()); },
-     {"VAKO0000.VKO: valg B viser til VAKO0001.VKO, som mangler"}, {}},
+     {"VAKO0000.VKO: valg B viser til VAKO0001.VKO, som mangler"},
+     {}},
     {"short file",
      [](const std::string& f) {
          put_sound(f);
          write_host_file(f + "/VAKO0001.VKO", menu_bytes(empty_menu()).substr(0, 2530));
      },
-     {"VAKO0001.VKO: skadet, for kort (menyen viser den tom)"}, {}},
+     {"VAKO0001.VKO: skadet, for kort (menyen viser den tom)"},
+     {}},
     {"long file",
      [](const std::string& f) {
          put_sound(f);
          write_host_file(f + "/VAKO0001.VKO", menu_bytes(empty_menu()) + "x");
      },
-     {"VAKO0001.VKO: skadet, for lang (menyen leser bare starten)"}, {}},
+     {"VAKO0001.VKO: skadet, for lang (menyen leser bare starten)"},
+     {}},
     {"text without its end",
      [](const std::string& f) {
          put_sound(f);
@@ -74,20 +79,23 @@ const CheckCase check_cases[] = {
          set_item(&m, 0, "1234567890123456789012345678901");  // fills the field
          put(f, "VAKO0001.VKO", m);
      },
-     {"VAKO0001.VKO: skadet, en tekst uten slutt eller med styretegn"}, {}},
+     {"VAKO0001.VKO: skadet, en tekst uten slutt eller med styretegn"},
+     {}},
     {"unreadable: a folder under a submenu's name",
      [](const std::string& f) {
          put(f, "VAKO0000.VKO", main_menu());
          std::filesystem::create_directory(f + "/VAKO0001.VKO");
      },
-     {"VAKO0001.VKO: kan ikke åpnes"}, {}},
+     {"VAKO0001.VKO: kan ikke åpnes"},
+     {}},
     {"bad submenu name",
      [](const std::string& f) {
          MenuFile m = main_menu();
          set_submenu(&m, 1, "Spill", "..\\X.VKO");
          put(f, "VAKO0000.VKO", m);
      },
-     {"VAKO0000.VKO: valg B har et ugyldig filnavn for undermenyen"}, {}},
+     {"VAKO0000.VKO: valg B har et ugyldig filnavn for undermenyen"},
+     {}},
     {"loop",
      [](const std::string& f) {
          put(f, "VAKO0000.VKO", main_menu());
@@ -95,7 +103,8 @@ const CheckCase check_cases[] = {
          set_submenu(&games, 4, "Tilbake", "VAKO0000.VKO");
          put(f, "VAKO0001.VKO", games);
      },
-     {"VAKO0001.VKO: valg E viser tilbake til VAKO0000.VKO (en løkke)"}, {}},
+     {"VAKO0001.VKO: valg E viser tilbake til VAKO0000.VKO (en løkke)"},
+     {}},
     {"one file for two items",
      [](const std::string& f) {
          MenuFile m = main_menu();
@@ -103,7 +112,8 @@ const CheckCase check_cases[] = {
          put(f, "VAKO0000.VKO", m);
          put(f, "VAKO0001.VKO", empty_menu("SPILL"));
      },
-     {"VAKO0000.VKO: valg J viser til vako0001.vko, som et annet valg også viser til"}, {}},
+     {"VAKO0000.VKO: valg J viser til vako0001.vko, som et annet valg også viser til"},
+     {}},
     {"missing directories, in a submenu and in its menu after it",
      [](const std::string& f) {
          MenuFile m = main_menu();
@@ -152,7 +162,8 @@ const CheckCase check_cases[] = {
          put_sound(f);
          write_host_file(f + "/VAKO0001.001", "damaged bytes");
      },
-     {"VAKO0001.001: tatt vare på fra en skadet fil (fjernes ikke)"}, {}},
+     {"VAKO0001.001: tatt vare på fra en skadet fil (fjernes ikke)"},
+     {}},
 };
 
 TEST(TextCheck, FindingsAndWhatTheFixRemoves) {

@@ -48,7 +48,8 @@ std::string canonical(const MenuFile& m) {
         std::strncpy(to.command, from.command, sizeof to.command - 1);
         to.wait = from.wait ? 1 : 0;
         to.is_submenu = from.is_submenu ? 1 : 0;
-        if (from.is_submenu) std::strncpy(to.submenu_file, from.submenu_file, sizeof to.submenu_file - 1);
+        if (from.is_submenu)
+            std::strncpy(to.submenu_file, from.submenu_file, sizeof to.submenu_file - 1);
     }
     return menu_bytes(c);
 }
@@ -109,8 +110,8 @@ bool terminated(const MenuFile& m) {
 
 // A scenario's NAME.menu (see tests/scenarios/README.md) as its menu file.
 std::string menu_from_scenario_text(const std::string& text) {
-    std::map<std::string, std::string> menu = {{"layout", "2531"}, {"heading", ""},
-                                               {"colours", "57 5F 5A 5E"}};
+    std::map<std::string, std::string> menu = {
+        {"layout", "2531"}, {"heading", ""}, {"colours", "57 5F 5A 5E"}};
     std::map<std::string, std::string> items[MENU_ITEMS];
     int item = -1;
     std::istringstream lines(text);
@@ -150,7 +151,8 @@ std::map<std::string, std::string> fixture_menus() {
     std::string root = VAKO_SOURCE_DIR;
     for (const auto& entry : std::filesystem::directory_iterator(root + "/fuzz/corpus/menu_file"))
         files[entry.path().filename().string()] = read_host_file(entry.path().string());
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(root + "/tests/scenarios"))
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(root + "/tests/scenarios"))
         if (entry.path().extension() == ".menu")
             files[entry.path().lexically_relative(root).string()] =
                 menu_from_scenario_text(read_host_file(entry.path().string()));
@@ -174,7 +176,8 @@ TEST(TextRoundTrip, EveryMenuFileOfTheFixtures) {
         MenuFile loaded = as_loaded(bytes);
         bool bad_name = false;
         for (const MenuItem& item : loaded.items)
-            if (item.text[0] && item.is_submenu && !is_bare_name(item.submenu_file, sizeof item.submenu_file))
+            if (item.text[0] && item.is_submenu &&
+                !is_bare_name(item.submenu_file, sizeof item.submenu_file))
                 bad_name = true;
         if (!readable || !terminated(loaded) || bad_name) {
             // The menu program shows it empty or cut, or cannot open a
@@ -205,8 +208,8 @@ TEST(TextRoundTrip, EveryMenuFileOfTheFixtures) {
 // Texts of every kind a field can hold: code page 865 letters (all of the
 // upper half), blanks at either end, quotes, "#", backslashes, full lengths.
 std::string random_text(std::mt19937& rng, size_t max, bool may_be_empty) {
-    static const std::string pieces[] = {"a", "Z", " ", "\"", "#", "\\", "9", "\x91", "\x9b",
-                                         "\x86", "x y", ":", "=", "'", "%s"};
+    static const std::string pieces[] = {"a",    "Z",    " ",   "\"", "#", "\\", "9", "\x91",
+                                         "\x9b", "\x86", "x y", ":",  "=", "'",  "%s"};
     std::uniform_int_distribution<size_t> length(may_be_empty ? 0 : 1, max);
     std::uniform_int_distribution<int> kind(0, 19);
     std::string s;
@@ -230,7 +233,8 @@ void put_random_menu(const std::string& folder, const std::string& name, int dep
         if (rng() % 3 == 0) continue;
         std::string dir = rng() % 4 ? random_text(rng, 50, true) : "";
         std::string cmd = rng() % 4 ? random_text(rng, 50, true) : "";
-        set_item(&m, i, random_text(rng, 30, false).c_str(), dir.c_str(), cmd.c_str(), (int)(rng() % 2));
+        set_item(&m, i, random_text(rng, 30, false).c_str(), dir.c_str(), cmd.c_str(),
+                 (int)(rng() % 2));
         if (depth < 3 && rng() % 5 == 0) {
             char file[13];
             std::snprintf(file, sizeof file, "VAKO%04d.VKO", (*next_number)++);

@@ -23,8 +23,8 @@ TEST(TextScan, DosTreeWithALongFolderAndNestedGames) {
     std::vector<std::string>& root = tree["C:\\SPILL"];
     for (int i = 0; i < 15; i++) root.push_back("*P" + std::to_string(10 + i) + ".EXE");
     root.push_back("LESMEG.TXT");
-    root.push_back("TOMT/");       // no programs anywhere below: left out
-    root.push_back("BRETT/");      // programs only further down: kept
+    root.push_back("TOMT/");   // no programs anywhere below: left out
+    root.push_back("BRETT/");  // programs only further down: kept
     root.push_back("*A_B.BAT");
     tree["C:\\SPILL\\TOMT"] = {"NOTE.TXT"};
     tree["C:\\SPILL\\BRETT"] = {"SJAKK/"};
@@ -42,14 +42,16 @@ TEST(TextScan, DosTreeWithALongFolderAndNestedGames) {
               "  directory C:\\SPILL\n"
               "  command A_B.BAT\n");
     EXPECT_NE(run.text.find("item M\n  text P21\n"), std::string::npos) << run.text;
-    EXPECT_NE(run.text.find("item N\n  text Flere valg\n  submenu\n    heading H O V E D M E N Y\n"),
-              std::string::npos);
+    EXPECT_NE(
+        run.text.find("item N\n  text Flere valg\n  submenu\n    heading H O V E D M E N Y\n"),
+        std::string::npos);
     EXPECT_NE(run.text.find("    item C\n      text P24\n      directory C:\\SPILL\n"
                             "      command P24.EXE\n    item D\n      text Brett\n      submenu\n"
                             "        heading B R E T T\n"),
               std::string::npos)
         << run.text;
-    EXPECT_NE(run.text.find("              text Chess\n              directory C:\\SPILL\\BRETT\\SJAKK\n"),
+    EXPECT_NE(run.text.find(
+                  "              text Chess\n              directory C:\\SPILL\\BRETT\\SJAKK\n"),
               std::string::npos);
     EXPECT_EQ(run.text.find("Tomt"), std::string::npos);
     TempFolder folder("text-scan");
@@ -93,7 +95,8 @@ TEST(TextScan, FoldersDeeperThanTheMenusGoAreLeftOutAndSaidSo) {
     ASSERT_TRUE(run.ok);
     std::string deepest = "C:" + std::string(TEXT_MAX_DEPTH * 2, 'A');
     for (size_t i = 2; i < deepest.size(); i += 2) deepest[i] = '\\';
-    EXPECT_EQ(run.messages, std::vector<std::string>{deepest + ": A er utelatt (mer enn 16 nivåer med undermenyer)"});
+    EXPECT_EQ(run.messages, std::vector<std::string>{
+                                deepest + ": A er utelatt (mer enn 16 nivåer med undermenyer)"});
     TempFolder folder("text-scan");
     EXPECT_TRUE(import_text(folder.path(), run.text).ok);
     EXPECT_EQ(folder_files(folder.path()).size(), TEXT_MAX_DEPTH + 1u);
@@ -107,7 +110,8 @@ TEST(TextScan, AFolderThatCannotBeReadOrNamed) {
     std::string deep = "/" + std::string(50, 'd');
     run = scan_tree({{deep, {"*x"}}}, deep, '/', "./", true);
     EXPECT_FALSE(run.ok);
-    EXPECT_EQ(run.messages, std::vector<std::string>{deep + ": stien er for lang for et valg (høyst 50 tegn)"});
+    EXPECT_EQ(run.messages,
+              std::vector<std::string>{deep + ": stien er for lang for et valg (høyst 50 tegn)"});
     EXPECT_TRUE(run.text.empty());
 }
 

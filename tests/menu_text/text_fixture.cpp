@@ -88,11 +88,14 @@ TextRun scan_tree(const FakeTree& tree, const std::string& root, char separator,
                   const char* run_prefix, bool shell_quotes) {
     TextRun run;
     fake.tree = &tree;
-    ScanLister lister = {fake_open, fake_next, fake_close, nullptr, separator, run_prefix, shell_quotes};
+    ScanLister lister = {fake_open, fake_next,  fake_close,  nullptr,
+                         separator, run_prefix, shell_quotes};
     TextOut out = string_text_out(&run.text, true);
     TextReport report = string_report(&run.messages);
     TempFolder unused("scan");
-    run.ok = on_folder(unused.path(), [&] { return text_scan(root.c_str(), &lister, &out, &report) ? 0 : 1; }) == 0;
+    run.ok = on_folder(unused.path(), [&] {
+                 return text_scan(root.c_str(), &lister, &out, &report) ? 0 : 1;
+             }) == 0;
     return run;
 }
 

@@ -16,7 +16,8 @@ struct TextRun {
 TextRun export_folder(const std::string& folder, bool utf8, const char* root = main_menu_name);
 TextRun import_text(const std::string& folder, const std::string& text, bool replace = false);
 // check's findings; ok when none remain. missing: directories the probe calls missing.
-TextRun check_folder(const std::string& folder, bool fix, const std::vector<std::string>& missing = {});
+TextRun check_folder(const std::string& folder, bool fix,
+                     const std::vector<std::string>& missing = {});
 
 // A folder tree in memory for the scan: path -> entries ("NAME/" a folder,
 // "*NAME" a program, anything else a plain file).

@@ -53,8 +53,8 @@ TEST(Format, Conversions) {
         {fmt(100, "VAKO%04d.VKO", 37), "VAKO0037.VKO"},
         {fmt(100, "%02d.%02d.%04d %02d:%02d", 4, 3, 2000, 9, 5), "04.03.2000 09:05"},
         {fmt(100, "%s", (const char*)nullptr), ""},
-        {fmt(100, "50%"), "50%"},       // a lone percent at the end stands
-        {fmt(100, "%q%d", 5), "%q5"},   // an unknown conversion stands as written
+        {fmt(100, "50%"), "50%"},      // a lone percent at the end stands
+        {fmt(100, "%q%d", 5), "%q5"},  // an unknown conversion stands as written
     };
     for (const Case& c : cases) EXPECT_EQ(c.want, c.got);
 }

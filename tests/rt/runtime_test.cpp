@@ -52,7 +52,7 @@ TEST_F(RuntimeTest, TimeIsSecondsSince1970) {
         uint32_t want;
     } cases[] = {
         {"1980-01-01 00:00:00", 315532800u},
-        {"2000-03-04 12:00:00", 952171200u},   // after a leap day
+        {"2000-03-04 12:00:00", 952171200u},  // after a leap day
         {"2024-02-29 23:59:59", 1709251199u},
         {"2099-12-31 23:59:59", 4102444799u},  // the last second DOS can tell
     };

@@ -14,12 +14,9 @@ TEST(Text, BoundedCopyEndsWithNulAndNeverPassesItsBuffer) {
         const char* src;
         const char* want;
     } cases[] = {
-        {6, "abc", "abc"},
-        {4, "abc", "abc"},    // just room for the text and its NUL
-        {3, "abc", "ab"},     // a text of the buffer's size is cut by one
-        {3, "abcdefg", "ab"},
-        {1, "abc", ""},
-        {5, "", ""},
+        {6, "abc", "abc"},    {4, "abc", "abc"},  // just room for the text and its NUL
+        {3, "abc", "ab"},                         // a text of the buffer's size is cut by one
+        {3, "abcdefg", "ab"}, {1, "abc", ""},    {5, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.size) + " \"" + c.src + "\"");
@@ -44,7 +41,7 @@ TEST(Text, AtoiReadsBlanksSignAndEveryDigit) {
         {"9", 9},
         {"  19", 19},
         {"-90", -90},
-        {"+789x5", 789},        // digits up to the first other character
+        {"+789x5", 789},  // digits up to the first other character
         {"", 0},
         {"x9", 0},
         {"- 9", 0},

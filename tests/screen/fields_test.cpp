@@ -92,12 +92,11 @@ TEST_F(FieldsTest, EditLineKeys) {
          "ABCDEFGHIJ"},
         {"longer text: Del keeps the rest", "ABCDEFGHIJ", 5, "Home Del Enter", 13, "BCDEFGHIJ"},
         {"longer text: typing cuts it", "ABCDEFGHIJ", 5, "Home X Enter", 13, "XABCD"},
-        {"longer text: End stands on the last cell", "ABCDEFGHIJ", 5, "End X Enter", 13,
-         "ABCDX"},
+        {"longer text: End stands on the last cell", "ABCDEFGHIJ", 5, "End X Enter", 13, "ABCDX"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.what << " [" << c.keys << "] "
-                                        << variant_name(c.shift_tab_as_up));
+        SCOPED_TRACE(testing::Message()
+                     << c.what << " [" << c.keys << "] " << variant_name(c.shift_tab_as_up));
         set_shift_tab_as_up((int16_t)c.shift_tab_as_up);
         load(c.text, c.width);
         char before[sizeof run.buf];

@@ -19,12 +19,12 @@ inline uint16_t key_word(const std::string& name) {
         const char* name;
         uint16_t word;
     } named[] = {
-        {"Enter", 0x1C0D}, {"Esc", 0x011B},      {"Tab", 0x0F09},   {"ShiftTab", 0x0F00},
-        {"Backspace", 0x0E08}, {"Space", 0x3920}, {"Up", 0x4800},  {"Down", 0x5000},
-        {"Left", 0x4B00},  {"Right", 0x4D00},    {"Home", 0x4700},  {"End", 0x4F00},
-        {"PgUp", 0x4900},  {"PgDn", 0x5100},     {"Ins", 0x5200},   {"Del", 0x5300},
-        {"F1", 0x3B00},    {"F3", 0x3D00},       {"F5", 0x3F00},       {"F10", 0x4400},   {"F11", 0x8500},
-        {"AltX", 0x2D00},  {"Ctrl-A", 0x1E01},   {"Break", 0x0000},
+        {"Enter", 0x1C0D},     {"Esc", 0x011B},   {"Tab", 0x0F09},    {"ShiftTab", 0x0F00},
+        {"Backspace", 0x0E08}, {"Space", 0x3920}, {"Up", 0x4800},     {"Down", 0x5000},
+        {"Left", 0x4B00},      {"Right", 0x4D00}, {"Home", 0x4700},   {"End", 0x4F00},
+        {"PgUp", 0x4900},      {"PgDn", 0x5100},  {"Ins", 0x5200},    {"Del", 0x5300},
+        {"F1", 0x3B00},        {"F3", 0x3D00},    {"F5", 0x3F00},     {"F10", 0x4400},
+        {"F11", 0x8500},       {"AltX", 0x2D00},  {"Ctrl-A", 0x1E01}, {"Break", 0x0000},
     };
     for (const auto& k : named)
         if (name == k.name) return k.word;

@@ -9,11 +9,11 @@ namespace {
 
 // What the program under sim_run saw; sim_run takes plain functions.
 struct Seen {
-    std::vector<int16_t> keys;   // returned by get_key, in order
-    std::vector<int> hooks;      // function-key hooks run, by number
+    std::vector<int16_t> keys;      // returned by get_key, in order
+    std::vector<int> hooks;         // function-key hooks run, by number
     std::vector<int16_t> filtered;  // keys the filter was given
     int idle_calls;
-    int gets;                    // how many get_key calls to make
+    int gets;  // how many get_key calls to make
 } seen;
 
 template <int N>
@@ -24,9 +24,7 @@ void (*const hooks[11])() = {nullptr,      fkey_hook<1>, fkey_hook<2>, fkey_hook
                              fkey_hook<4>, fkey_hook<5>, fkey_hook<6>, fkey_hook<7>,
                              fkey_hook<8>, fkey_hook<9>, fkey_hook<10>};
 
-void idle_hook() {
-    seen.idle_calls++;
-}
+void idle_hook() { seen.idle_calls++; }
 
 // Remaps x to F5 and swallows F10.
 int16_t remapping_filter(int16_t key) {
@@ -68,15 +66,15 @@ TEST_F(KeyboardTest, KeyCodes) {
         uint16_t word;
         int16_t want;
     } cases[] = {
-        {0x4800, -72},  // Up
-        {0x3B00, -59},  // F1
-        {0x2D00, -45},  // Alt+X
-        {0x0F00, -15},  // Shift+Tab
-        {0x8500, -133}, // F11
-        {0x1E61, 97},   // a
-        {0x009B, 155},  // the Norwegian letter, code page 865
-        {0x1C0D, 13},   // Enter
-        {0x0000, 0},    // Ctrl-Break, no filter
+        {0x4800, -72},   // Up
+        {0x3B00, -59},   // F1
+        {0x2D00, -45},   // Alt+X
+        {0x0F00, -15},   // Shift+Tab
+        {0x8500, -133},  // F11
+        {0x1E61, 97},    // a
+        {0x009B, 155},   // the Norwegian letter, code page 865
+        {0x1C0D, 13},    // Enter
+        {0x0000, 0},     // Ctrl-Break, no filter
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << "word " << c.word);
@@ -144,7 +142,7 @@ TEST_F(KeyboardTest, IdleHookRunsWhileWaitingAndOnlyWhenEnabled) {
     long idle_before = pc->idle_calls;
     seen.gets = 1;
     ASSERT_EQ(0, sim_run(read_keys));
-    EXPECT_EQ(4, seen.idle_calls);  // one per empty poll
+    EXPECT_EQ(4, seen.idle_calls);               // one per empty poll
     EXPECT_LE(idle_before + 5, pc->idle_calls);  // the DOS idle call on every pass
 
     clr_idle_hook();

@@ -80,13 +80,20 @@ protected:
 private:
     static char readable(uint8_t c) {
         switch (c) {
-        case 0xDA: case 0xBF: case 0xC0: case 0xD9: return '+';
+        case 0xDA:
+        case 0xBF:
+        case 0xC0:
+        case 0xD9: return '+';
         case 0xC4: return '-';
         case 0xB3: return '|';
-        case 0xC9: case 0xBB: case 0xC8: case 0xBC: return '#';
+        case 0xC9:
+        case 0xBB:
+        case 0xC8:
+        case 0xBC: return '#';
         case 0xCD: return '=';
         case 0xBA: return 'H';
-        case 0x00: case 0x20: return '.';
+        case 0x00:
+        case 0x20: return '.';
         default: return c >= 0x21 && c < 0x7F ? (char)c : '?';
         }
     }

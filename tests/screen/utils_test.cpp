@@ -47,8 +47,8 @@ TEST_F(UtilsTest, DirectAddressIsTheVideoLayersPage) {
                  {7, Adapter::mono, 25, 0}};
     auto linear = [](FarPtr p) { return p.seg * 16u + p.off; };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", " << c.rows << " rows, page "
-                                        << int(c.page));
+        SCOPED_TRACE(testing::Message()
+                     << "mode " << c.mode << ", " << c.rows << " rows, page " << int(c.page));
         start_mode(c.mode, c.adapter, c.rows);
         bios_select_page(c.page);
         video_reset();
@@ -67,13 +67,14 @@ TEST_F(UtilsTest, DrawBoxDrawsTheOutlineOnly) {
     set_attr(0x3B);
     draw_box(2, 2, 6, 5);
     draw_box(8, 2, 9, 3);  // no room for pieces: corners only
-    EXPECT_EQ(".......\n"
-              ".+---+.++.\n"
-              ".|...|.++.\n"
-              ".|...|....\n"
-              ".+---+....\n"
-              "..........\n",
-              text(1, 1, 7, 1) + text(1, 2, 10, 6));
+    EXPECT_EQ(
+        ".......\n"
+        ".+---+.++.\n"
+        ".|...|.++.\n"
+        ".|...|....\n"
+        ".+---+....\n"
+        "..........\n",
+        text(1, 1, 7, 1) + text(1, 2, 10, 6));
     EXPECT_EQ("3B 3B 3B 3B 3B\n3B 07 07 07 3B\n", attrs(2, 2, 6, 3));
 }
 
@@ -115,7 +116,7 @@ TEST_F(UtilsTest, CentredPrinting) {
     goto_xy(7, 2);
     EXPECT_EQ(3, print_centred("%d%%", 50));
     EXPECT_EQ(".........50%........\n", text(11, 6, 30, 6));  // window columns 10 to 12
-    EXPECT_EQ(6, print_centred_ln("%s", "%d%s"));  // a percent in the text is printed
+    EXPECT_EQ(6, print_centred_ln("%s", "%d%s"));             // a percent in the text is printed
     EXPECT_EQ("........%d%s........\n", text(11, 6, 30, 6));
     EXPECT_EQ(1, where_x());  // left edge of the next row
     EXPECT_EQ(3, where_y());
@@ -186,8 +187,7 @@ TEST_F(UtilsTest, ReverseVideo) {
         {3, Adapter::vga, 0x1E, 1, 0, 0xE1, 0x16},  // the intensity bit is lost on the way back
         {3, Adapter::vga, 0x1E, 1, 1, 0xE1, 0xE1},  // twice on swaps once
         {3, Adapter::vga, 0x1E, 0, 0, 0x1E, 0x1E},  // off when off changes nothing
-        {7, Adapter::mono, 0x8F, 0, 0, 0x87, 0x87},
-        {7, Adapter::mono, 0x0F, 1, 1, 0x70, 0x70},
+        {7, Adapter::mono, 0x8F, 0, 0, 0x87, 0x87}, {7, Adapter::mono, 0x0F, 1, 1, 0x70, 0x70},
         {2, Adapter::vga, 0x8F, 1, 0, 0xF0, 0x87},
     };
     for (const Case& c : cases) {

@@ -84,18 +84,18 @@ TEST_F(VideoTest, GotoXyAcceptsWhatLiesLeftOfTheWindowButNotBeyondIt) {
         int x, y;            // goto_xy
         int want_x, want_y;  // absolute cursor afterwards; 0: stays in window cell (2, 2)
     } cases[] = {
-        {1, 1, 0, 1, 0, 0},      // column 0 off the screen: ignored
-        {5, 1, 0, 1, 4, 1},      // left of the window, still on the screen
-        {5, 3, 3, 0, 7, 2},      // above the window likewise
-        {5, 3, 16, 8, 20, 10},   // the bottom-right cell
-        {5, 3, 17, 1, 0, 0},     // beyond the right edge: ignored
-        {5, 3, 1, 9, 0, 0},      // below the bottom edge: ignored
-        {5, 3, 252, 1, 0, 0},    // taken modulo 256: column 256 is column 0 ...
-        {5, 3, 253, 1, 1, 3},    // ... and 257 column 1
+        {1, 1, 0, 1, 0, 0},     // column 0 off the screen: ignored
+        {5, 1, 0, 1, 4, 1},     // left of the window, still on the screen
+        {5, 3, 3, 0, 7, 2},     // above the window likewise
+        {5, 3, 16, 8, 20, 10},  // the bottom-right cell
+        {5, 3, 17, 1, 0, 0},    // beyond the right edge: ignored
+        {5, 3, 1, 9, 0, 0},     // below the bottom edge: ignored
+        {5, 3, 252, 1, 0, 0},   // taken modulo 256: column 256 is column 0 ...
+        {5, 3, 253, 1, 1, 3},   // ... and 257 column 1
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "window at " << c.left << "," << c.top << " goto "
-                                        << c.x << "," << c.y);
+        SCOPED_TRACE(testing::Message()
+                     << "window at " << c.left << "," << c.top << " goto " << c.x << "," << c.y);
         set_window(c.left, c.top, 20, 10);
         goto_xy(2, 2);
         goto_xy(c.x, c.y);
@@ -163,7 +163,7 @@ TEST_F(VideoTest, ColourSetters) {
     set_attr(0x1E);
     set_fg(0x24);  // the low nibble only
     EXPECT_EQ(0x14, info().attr);
-    set_bg(12);    // background 8..15 sets the blink bit
+    set_bg(12);  // background 8..15 sets the blink bit
     EXPECT_EQ(0xC4, info().attr);
 }
 
@@ -174,7 +174,7 @@ TEST_F(VideoTest, ScrPrintfCutsAtItsBufferAndReturnsTheLength) {
     std::string long_text(500, 'x');
     goto_xy(1, 3);
     EXPECT_EQ(399, scr_printf("%s", long_text.c_str()));
-    EXPECT_EQ('x', pc->char_at(79, 7));   // 399 = 4 rows of 80 and 79 more
+    EXPECT_EQ('x', pc->char_at(79, 7));  // 399 = 4 rows of 80 and 79 more
     EXPECT_EQ(0x20, pc->char_at(80, 7));
 }
 
@@ -253,7 +253,8 @@ TEST_F(VideoTest, CodePage437ShowsOSlashAsODiaeresis) {
         put_cell(2, 2, 0x9D, 0x07);
         EXPECT_EQ(pc->char_at(1, 1), c.o_slash);
         EXPECT_EQ(pc->char_at(2, 1), c.capital);
-        for (int x = 3; x <= 7; x++) EXPECT_EQ(pc->char_at(x, 1), (uint8_t)"\x86\x91\x8F\x92\xA2"[x - 3]);
+        for (int x = 3; x <= 7; x++)
+            EXPECT_EQ(pc->char_at(x, 1), (uint8_t) "\x86\x91\x8F\x92\xA2"[x - 3]);
         EXPECT_EQ(pc->char_at(1, 2), c.o_slash);
         EXPECT_EQ(pc->char_at(2, 2), c.capital);
     }

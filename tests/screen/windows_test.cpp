@@ -42,23 +42,25 @@ TEST_F(WindowsTest, FrameTitleShadowAndInside) {
     clr_window();
     ASSERT_EQ(1, win_open(3, 2, 12, 6, 0x1F, 0x1E, " Hi ", FRAME_DOUBLE));
     // The title stands centred in the top border: 3 + 10/2 - 4/2 = column 6.
-    EXPECT_EQ("..............\n"
-              "..#==.Hi.==#..\n"
-              "..H........H..\n"
-              "..H........H..\n"
-              "..H........H..\n"
-              "..#========#..\n"
-              "..............\n",
-              text(1, 1, 14, 7));
+    EXPECT_EQ(
+        "..............\n"
+        "..#==.Hi.==#..\n"
+        "..H........H..\n"
+        "..H........H..\n"
+        "..H........H..\n"
+        "..#========#..\n"
+        "..............\n",
+        text(1, 1, 14, 7));
     // Shadow: the outline two columns right and one row down, in 07h.
-    EXPECT_EQ("4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F\n"
-              "4F 4F 1E 1E 1E 1E 1E 1E 1E 1E 1E 1E 4F 4F\n"
-              "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
-              "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
-              "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
-              "4F 4F 1E 1E 1E 1E 1E 1E 1E 1E 1E 1E 07 07\n"
-              "4F 4F 4F 4F 07 07 07 07 07 07 07 07 07 07\n",
-              attrs(1, 1, 14, 7));
+    EXPECT_EQ(
+        "4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F 4F\n"
+        "4F 4F 1E 1E 1E 1E 1E 1E 1E 1E 1E 1E 4F 4F\n"
+        "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
+        "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
+        "4F 4F 1E 1F 1F 1F 1F 1F 1F 1F 1F 1E 07 07\n"
+        "4F 4F 1E 1E 1E 1E 1E 1E 1E 1E 1E 1E 07 07\n"
+        "4F 4F 4F 4F 07 07 07 07 07 07 07 07 07 07\n",
+        attrs(1, 1, 14, 7));
     // The inside is the window now, blank in the fill attribute, the cursor
     // in its top-left cell.
     ScreenInfo i = info();
@@ -79,11 +81,12 @@ TEST_F(WindowsTest, ShadowOverLightTextKeepsTheCharacters) {
     for (int row = 0; row < 8; row++) scr_puts(std::string(80, 's').c_str());
     ASSERT_EQ(1, win_open(2, 2, 5, 4, 0x1F, 0x1E, "", FRAME_SINGLE));
     EXPECT_EQ("+--+ss\n|..|ss\n+--+ss\nssssss\n", text(2, 2, 7, 5));
-    EXPECT_EQ("1E 1E 1E 1E 4F 4F\n"
-              "1E 1F 1F 1E 07 07\n"
-              "1E 1E 1E 1E 07 07\n"
-              "4F 4F 07 07 07 07\n",
-              attrs(2, 2, 7, 5));
+    EXPECT_EQ(
+        "1E 1E 1E 1E 4F 4F\n"
+        "1E 1F 1F 1E 07 07\n"
+        "1E 1E 1E 1E 07 07\n"
+        "4F 4F 07 07 07 07\n",
+        attrs(2, 2, 7, 5));
 }
 
 TEST_F(WindowsTest, TitleOfAThirtyTwoColumnBox) {
@@ -99,15 +102,12 @@ TEST_F(WindowsTest, ShadowIsCutAtTheScreenEdgesButTheBufferIsNot) {
         int shadow_columns;  // beside the box on its middle rows
         bool shadow_row;
     } cases[] = {
-        {60, 10, 78, 15, 2, true},
-        {61, 10, 79, 15, 1, true},
-        {62, 10, 80, 15, 0, true},
-        {60, 20, 78, 25, 2, false},
-        {62, 20, 80, 25, 0, false},
+        {60, 10, 78, 15, 2, true},  {61, 10, 79, 15, 1, true},  {62, 10, 80, 15, 0, true},
+        {60, 20, 78, 25, 2, false}, {62, 20, 80, 25, 0, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "box " << c.x1 << "," << c.y1 << " " << c.x2 << ","
-                                        << c.y2);
+        SCOPED_TRACE(testing::Message()
+                     << "box " << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2);
         start(SimOptions());
         set_explode(0);
         fill_pattern();
@@ -182,8 +182,8 @@ TEST_F(WindowsTest, EleventhWindowIsRefusedAndTheTenStayIntact) {
     set_explode(0);
     std::vector<uint8_t> empty = pc->screen_cells();
     for (int k = 0; k < 10; k++)
-        ASSERT_EQ(1, win_open(2 + 3 * k, 2 + k, 20 + 3 * k, 8 + k, 0x10 + k, 0x1E, " W ",
-                              FRAME_SINGLE));
+        ASSERT_EQ(
+            1, win_open(2 + 3 * k, 2 + k, 20 + 3 * k, 8 + k, 0x10 + k, 0x1E, " W ", FRAME_SINGLE));
     scr_puts("top");
     std::vector<uint8_t> ten = pc->screen_cells();
     ScreenInfo top = info();
@@ -266,9 +266,9 @@ TEST_F(WindowsTest, ClosingRestoresTheReverseFlagAndTheAttribute) {
         int mode;
         Adapter adapter;
         int attr;
-        int reverse;        // set before the opening
-        int inside;         // set_reverse inside the window
-        int want_attr;      // after the close
+        int reverse;    // set before the opening
+        int inside;     // set_reverse inside the window
+        int want_attr;  // after the close
     } cases[] = {
         // Colour: the attribute as it was before the opening, with its flag.
         {3, Adapter::vga, 0x1E, 0, 0, 0x1E},
@@ -281,8 +281,8 @@ TEST_F(WindowsTest, ClosingRestoresTheReverseFlagAndTheAttribute) {
         {7, Adapter::mono, 0x0F, 1, 0, 0x70},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " attr " << c.attr
-                                        << " reverse " << c.reverse << " inside " << c.inside);
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << " attr " << c.attr << " reverse "
+                                        << c.reverse << " inside " << c.inside);
         start_mode(c.mode, c.adapter);
         set_reverse(c.reverse);
         set_attr(c.attr);
@@ -301,19 +301,21 @@ TEST_F(WindowsTest, DegenerateFramesOfTheAnimation) {
     // One column wide: the right-hand corners stand one column right of x2,
     // the bottom row's shadow follows them, and there is no shadow row.
     draw_frame(10, 3, 10, 6, 0x1F, 0x1E, FRAME_SINGLE);
-    EXPECT_EQ("........\n"
-              ".++.....\n"
-              ".|......\n"
-              ".|......\n"
-              ".++.....\n"
-              "........\n",
-              text(9, 2, 16, 7));
-    EXPECT_EQ("4F 1E 1E 4F 4F 4F\n"
-              "4F 1E 07 07 4F 4F\n"
-              "4F 1E 07 07 4F 4F\n"
-              "4F 1E 1E 07 07 4F\n"
-              "4F 4F 4F 4F 4F 4F\n",
-              attrs(9, 3, 14, 7));
+    EXPECT_EQ(
+        "........\n"
+        ".++.....\n"
+        ".|......\n"
+        ".|......\n"
+        ".++.....\n"
+        "........\n",
+        text(9, 2, 16, 7));
+    EXPECT_EQ(
+        "4F 1E 1E 4F 4F 4F\n"
+        "4F 1E 07 07 4F 4F\n"
+        "4F 1E 07 07 4F 4F\n"
+        "4F 1E 1E 07 07 4F\n"
+        "4F 4F 4F 4F 4F 4F\n",
+        attrs(9, 3, 14, 7));
     // One row high: the bottom edge is drawn over the top edge.
     draw_frame(20, 10, 24, 10, 0x1F, 0x1E, FRAME_DOUBLE);
     EXPECT_EQ(".#===#..\n........\n", text(19, 10, 26, 11));

@@ -181,8 +181,8 @@ TEST_F(FilesTest, LookupsSeeFilesMadeSinceTheLastLookup) {
 
 TEST_P(AnyFolderTest, NamesOutsideTheFolderResolveNothing) {
     put("X.VKO", "x");
-    const char* names[] = {"C:X.VKO", "C:\\X.VKO", "..\\X.VKO", "../X.VKO", "SUB\\X.VKO",
-                           "..", ".", "", "X*.VKO", "X?.VKO", "A B.VKO"};
+    const char* names[] = {"C:X.VKO", "C:\\X.VKO", "..\\X.VKO", "../X.VKO", "SUB\\X.VKO", "..",
+                           ".",       "",          "X*.VKO",    "X?.VKO",   "A B.VKO"};
     for (const char* name : names) {
         EXPECT_EQ(dos_open(name, DOS_READ), -1) << name;
         EXPECT_EQ(dos_create(name, 0), -1) << name;
@@ -317,39 +317,49 @@ TEST_F(FilesTest, AMemoryFolderNamesEveryFileChanged) {
         std::set<std::string> names;
     } cases[] = {
         {"create", [] { dos_close(dos_create("N.TXT", 0)); }, {"N.TXT"}},
-        {"write", [] {
+        {"write",
+         [] {
              int16_t h = dos_open("A.TXT", DOS_WRITE);
              dos_write(h, "b", 1);
              dos_close(h);
-         }, {"A.TXT"}},
-        {"cut", [] {
+         },
+         {"A.TXT"}},
+        {"cut",
+         [] {
              int16_t h = dos_open("A.TXT", DOS_WRITE);
              dos_write(h, "", 0);
              dos_close(h);
-         }, {"A.TXT"}},
-        {"stamp", [] {
+         },
+         {"A.TXT"}},
+        {"stamp",
+         [] {
              int16_t h = dos_open("A.TXT", DOS_READ);
              dos_set_stamp(h, 0, 0);
              dos_close(h);
-         }, {"A.TXT"}},
+         },
+         {"A.TXT"}},
         {"attribute", [] { dos_set_attr("A.TXT", DOS_ATTR_READ_ONLY); }, {"A.TXT"}},
         {"rename", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
-        {"write after a rename", [this] {
+        {"write after a rename",
+         [this] {
              int16_t h = dos_open("S.TXT", DOS_WRITE);
              dos_rename("S.TXT", "R.TXT");
              memory()->changed.clear();
              dos_write(h, "s", 1);
              dos_close(h);
-         }, {"R.TXT"}},
+         },
+         {"R.TXT"}},
         {"rename back", [] { dos_rename("R.TXT", "S.TXT"); }, {"R.TXT", "S.TXT"}},
         {"delete", [] { dos_delete("S.TXT"); }, {"S.TXT"}},
-        {"reads change nothing", [] {
+        {"reads change nothing",
+         [] {
              int16_t h = dos_open("A.TXT", DOS_READ);
              char c;
              dos_read(h, &c, 1);
              dos_close(h);
              dos_get_attr("A.TXT");
-         }, {}},
+         },
+         {}},
     };
     for (auto& c : cases) {
         memory()->changed.clear();

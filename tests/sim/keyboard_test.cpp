@@ -57,12 +57,12 @@ TEST(KeyNames, NamesAndCharactersGiveBiosKeyWords) {
         const char* name;
         uint16_t word;
     } cases[] = {
-        {"Enter", 0x1C0D}, {"Esc", 0x011B},  {"Tab", 0x0F09},   {"ShiftTab", 0x0F00},
-        {"Backspace", 0x0E08}, {"Up", 0x4800}, {"Down", 0x5000}, {"Left", 0x4B00},
-        {"Right", 0x4D00}, {"Home", 0x4700}, {"End", 0x4F00},   {"PgUp", 0x4900},
-        {"PgDn", 0x5100},  {"Ins", 0x5200},  {"Del", 0x5300},   {"F1", 0x3B00},
-        {"F10", 0x4400},   {"AltX", 0x2D00}, {"altx", 0x2D00},  {"a", 0x1E61},
-        {"A", 0x1E41},     {"5", 0x0635},    {"ø", 0x279B},     {"\\", 0x2B5C},
+        {"Enter", 0x1C0D},     {"Esc", 0x011B},  {"Tab", 0x0F09},  {"ShiftTab", 0x0F00},
+        {"Backspace", 0x0E08}, {"Up", 0x4800},   {"Down", 0x5000}, {"Left", 0x4B00},
+        {"Right", 0x4D00},     {"Home", 0x4700}, {"End", 0x4F00},  {"PgUp", 0x4900},
+        {"PgDn", 0x5100},      {"Ins", 0x5200},  {"Del", 0x5300},  {"F1", 0x3B00},
+        {"F10", 0x4400},       {"AltX", 0x2D00}, {"altx", 0x2D00}, {"a", 0x1E61},
+        {"A", 0x1E41},         {"5", 0x0635},    {"ø", 0x279B},    {"\\", 0x2B5C},
     };
     for (auto& c : cases) {
         uint16_t word = 0;
@@ -193,8 +193,8 @@ TEST_F(KeyScriptTest, LongTypeWaitsForRoomInTheRing) {
 }
 
 int draw_then_read() {
-    poke16(0xB800, 0, 0x1FC9);                     // ╔ in the top-left corner
-    poke16(0xB800, (24 * 80 + 79) * 2, 0x079B);    // ø in the bottom-right
+    poke16(0xB800, 0, 0x1FC9);                   // ╔ in the top-left corner
+    poke16(0xB800, (24 * 80 + 79) * 2, 0x079B);  // ø in the bottom-right
     bios_read_key();
     poke8(0xB800, 2, 'X');
     bios_read_key();
@@ -241,8 +241,8 @@ TEST(Cp865, EveryCodeComesBackAndTheNordicLettersAreRight) {
     struct {
         uint8_t code;
         const char* text;
-    } glyphs[] = {{0x9B, "ø"}, {0x9D, "Ø"}, {0x86, "å"}, {0x8F, "Å"}, {0x91, "æ"},
-                  {0x92, "Æ"}, {0xAF, "¤"}, {0xDB, "█"}, {0xC9, "╔"}, {0xCD, "═"},
+    } glyphs[] = {{0x9B, "ø"}, {0x9D, "Ø"}, {0x86, "å"}, {0x8F, "Å"},     {0x91, "æ"},
+                  {0x92, "Æ"}, {0xAF, "¤"}, {0xDB, "█"}, {0xC9, "╔"},     {0xCD, "═"},
                   {0xB3, "│"}, {0x01, "☺"}, {0x7F, "⌂"}, {0xFF, "\u00A0"}};
     for (auto& g : glyphs) {
         EXPECT_EQ(cp865_to_utf8(std::string(1, (char)g.code)), g.text) << (int)g.code;

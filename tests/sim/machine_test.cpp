@@ -96,7 +96,8 @@ TEST(SimOptionsCheck, UnusableOptionsAreNamed) {
         options.rows = c.rows;
         options.time = c.time;
         std::string error;
-        EXPECT_EQ(sim_check_options(options, &error), c.ok) << c.mode << " " << c.rows << " " << c.time;
+        EXPECT_EQ(sim_check_options(options, &error), c.ok)
+            << c.mode << " " << c.rows << " " << c.time;
         if (!c.ok) EXPECT_FALSE(error.empty());
     }
     Adapter adapter;

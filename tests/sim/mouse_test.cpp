@@ -38,7 +38,7 @@ TEST_F(MouseTest, PointerIsTheCellInvertedAndGoesWithItsShowCount) {
     mouse_show();
     EXPECT_EQ(cell(10, 5), 0x9E41);  // two hides want two shows
     mouse_show();
-    pc->mouse_event(1, 1, 1);        // moves with the click
+    pc->mouse_event(1, 1, 1);  // moves with the click
     EXPECT_EQ(cell(10, 5), 0x9E41);
     EXPECT_EQ(cell(1, 1), 0x7020);
     // A write under the shown pointer is lost when it goes: how a missed hide

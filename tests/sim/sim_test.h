@@ -22,7 +22,8 @@ protected:
     void fill_rows() {
         for (int y = 0; y < pc->rows(); y++)
             for (int x = 0; x < pc->cols(); x++)
-                poke16(video_seg(), (uint16_t)((y * pc->cols() + x) * 2), (uint16_t)(0x0700 | ('A' + y)));
+                poke16(video_seg(), (uint16_t)((y * pc->cols() + x) * 2),
+                       (uint16_t)(0x0700 | ('A' + y)));
     }
     uint16_t video_seg() const { return pc->video_mode() == 7 ? 0xB000 : 0xB800; }
     // The characters of row y (1-based) from column x1 to x2.

@@ -24,8 +24,8 @@ namespace {
 const char* const sentinel_names[] = {"VAKO0000.VKO", "VAKO.CFG", "VAKO.COM"};
 const char sentinel_text[] = "sentinel beside the current directory\n";
 
-const uint32_t watched = IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM |
-                         IN_MOVED_TO | IN_CLOSE_WRITE;
+const uint32_t watched =
+    IN_CREATE | IN_DELETE | IN_MODIFY | IN_ATTRIB | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE;
 
 std::string upper(std::string name) {
     for (char& c : name)

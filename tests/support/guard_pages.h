@@ -17,10 +17,12 @@ public:
     GuardedBytes(size_t size, Edge edge) {
         page_ = (size_t)sysconf(_SC_PAGESIZE);
         if (size > page_) std::abort();
-        void* p = mmap(nullptr, 3 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        void* p =
+            mmap(nullptr, 3 * page_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         if (p == MAP_FAILED) std::abort();
         base_ = static_cast<char*>(p);
-        if (mprotect(base_, page_, PROT_NONE) != 0 || mprotect(base_ + 2 * page_, page_, PROT_NONE) != 0)
+        if (mprotect(base_, page_, PROT_NONE) != 0 ||
+            mprotect(base_ + 2 * page_, page_, PROT_NONE) != 0)
             std::abort();
         data_ = edge == Edge::before ? base_ + page_ : base_ + 2 * page_ - size;
     }

@@ -8,7 +8,9 @@ bool on_screen(const SimSnap& s, int x, int y) {
     return x >= 1 && y >= 1 && x <= s.cols && y <= s.rows;
 }
 
-size_t cell(const SimSnap& s, int x, int y) { return ((size_t)(y - 1) * (size_t)s.cols + (size_t)(x - 1)) * 2; }
+size_t cell(const SimSnap& s, int x, int y) {
+    return ((size_t)(y - 1) * (size_t)s.cols + (size_t)(x - 1)) * 2;
+}
 
 }  // namespace
 

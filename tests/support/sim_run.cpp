@@ -32,14 +32,11 @@ void SimRun::TearDown() {
     pc.reset();
 }
 
-int SimRun::run_entry(const std::string& script, int (*entry)(), void (*reset)(),
-                      bool lend_block) {
+int SimRun::run_entry(const std::string& script, int (*entry)(), void (*reset)(), bool lend_block) {
     pc = std::make_unique<SimPc>(options);
     pc->faults = faults;
-    if (no_block)
-        pc->clear_block_pointer();
-    else if (lend_block)
-        ::lend_block(pc.get(), block);
+    if (no_block) pc->clear_block_pointer();
+    else if (lend_block) ::lend_block(pc.get(), block);
     if (before_run) before_run(*pc);
     std::string error;
     EXPECT_TRUE(pc->load_script(script, &error)) << error;

@@ -52,12 +52,12 @@ protected:
     // Screens: the one the run left, and the dumps `snap NAME` took.
     const SimSnap* find_snap(const std::string& name) const;  // a failure when missing
     const SimSnap& snap(const std::string& name) const;
-    std::string row(int y) const;                              // code page 865
+    std::string row(int y) const;  // code page 865
     std::string row(const SimSnap& s, int y) const;
     uint8_t attr(const SimSnap& s, int x, int y) const;
     std::string snap_row(const std::string& snap, int y) const;
     uint8_t snap_attr(const std::string& snap, int x, int y) const;
-    std::string snapped(const std::string& name) const;        // UTF-8, one line a row
+    std::string snapped(const std::string& name) const;  // UTF-8, one line a row
     std::pair<uint8_t, uint8_t> snapped_cell(const std::string& name, int x, int y) const;
     std::string screen() const { return pc->screen_text(); }  // UTF-8
     // The screen's rows (UTF-8) without their trailing blanks.

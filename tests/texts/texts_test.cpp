@@ -23,12 +23,12 @@ namespace {
 enum class Width { any, exactly, at_most };
 
 struct TextCase {
-    std::string name;      // as declared, arrays with their index
+    std::string name;  // as declared, arrays with their index
     const char* text;
     const char* conversions;  // what the caller passes, one letter each
     Width rule;
     size_t width;
-    std::string shown;     // what is measured: the text, or it formatted
+    std::string shown;  // what is measured: the text, or it formatted
 };
 
 // The conversion letters of a printf format ("%-40.40s" gives "s", "%%" none).
@@ -156,8 +156,8 @@ std::vector<TextCase> all_texts() {
     // The information box: 60 columns inside; a key and its help from column 15.
     add("txt_info_history", txt_info_history, "", Width::at_most, 60);
     for (int i = 0; i < 7; i++)
-        add("txt_info_credits[" + std::to_string(i) + "]", txt_info_credits[i], "",
-            Width::at_most, 60);
+        add("txt_info_credits[" + std::to_string(i) + "]", txt_info_credits[i], "", Width::at_most,
+            60);
     for (int i = 0; i < 4; i++) {
         add("txt_info_keys[" + std::to_string(i) + "]", txt_info_keys[i]);
         formatted("txt_info_key_help[" + std::to_string(i) + "]", txt_info_key_help[i], "",
@@ -305,7 +305,8 @@ std::string label_cells(const char* line) {
         std::string cell = text.substr(left[i] - 2, right[i] - left[i] + 1);
         size_t start = cell.find_first_not_of(' ');
         if (start == std::string::npos) continue;
-        out += std::to_string(left[i] + start) + ":" + cell.substr(start, cell.find(' ', start) - start) + " ";
+        out += std::to_string(left[i] + start) + ":" +
+               cell.substr(start, cell.find(' ', start) - start) + " ";
     }
     for (int x : {17, 33, 48, 64})
         if (text[x - 2] != ' ') out += "separator covers a letter ";
@@ -348,18 +349,24 @@ TEST(Texts, EnglishIsComplete) {
     std::vector<TextCase> norwegian = all_texts();
     select(sets[1]);
     std::vector<TextCase> english = all_texts();
-    const std::set<std::string> same = {
-        "txt_version", "txt_no_key", "txt_menu_header", "txt_memory_command", "txt_mem_system",
-        "txt_mem_config_sys", "txt_mem_dos_shell", "txt_mem_unknown", "txt_info_product",
-        "txt_info_keys[0]", "txt_config_summary_menu", "txt_config_summary_menu_name",
-        "txt_config_summary_command"};
+    const std::set<std::string> same = {"txt_version",
+                                        "txt_no_key",
+                                        "txt_menu_header",
+                                        "txt_memory_command",
+                                        "txt_mem_system",
+                                        "txt_mem_config_sys",
+                                        "txt_mem_dos_shell",
+                                        "txt_mem_unknown",
+                                        "txt_info_product",
+                                        "txt_info_keys[0]",
+                                        "txt_config_summary_menu",
+                                        "txt_config_summary_menu_name",
+                                        "txt_config_summary_command"};
     ASSERT_EQ(norwegian.size(), english.size());
     for (size_t i = 0; i < norwegian.size(); i++) {
         const std::string& name = norwegian[i].name;
-        if (same.count(name))
-            EXPECT_STREQ(english[i].text, norwegian[i].text) << name;
-        else
-            EXPECT_STRNE(english[i].text, norwegian[i].text) << name;
+        if (same.count(name)) EXPECT_STREQ(english[i].text, norwegian[i].text) << name;
+        else EXPECT_STRNE(english[i].text, norwegian[i].text) << name;
     }
     // The DOS start-up takes its CPU line from its own table, by LANG.
     for (const TextSet& set : sets) {
@@ -397,8 +404,8 @@ TEST(Texts, ConversionsOfAFormat) {
         const char* format;
         const char* want;
     } cases[] = {
-        {"plain", ""},      {"100%%", ""},          {"%-40.40s|%c", "sc"},
-        {"%04d%ld", "dd"},  {"%-*.*s", "**s"},      {"%", ""},
+        {"plain", ""},     {"100%%", ""},     {"%-40.40s|%c", "sc"},
+        {"%04d%ld", "dd"}, {"%-*.*s", "**s"}, {"%", ""},
     };
     for (const Case& c : cases) EXPECT_EQ(conversions_of(c.format), c.want) << c.format;
 }
