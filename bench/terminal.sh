@@ -149,9 +149,16 @@ restore_check() {  # how
   n=0
   while [ "$(pane_flags '#{alternate_on}')" != 1 ] && [ $n -lt 100 ]; do sleep 0.05; n=$((n + 1)); done
   sleep 0.3
+  wrong=""
   case $1 in
     exit) t send-keys -t bench M-x ;;
-    Ctrl-C) t send-keys -t bench C-c ;;
+    # Ctrl-C is one of the menu's keys: vako goes on, and Alt+X ends it.
+    Ctrl-C)
+      t send-keys -t bench C-c
+      sleep 0.3
+      kill -0 "$(cat "$w/pid")" 2>/dev/null || wrong=" Ctrl-C ended vako"
+      t send-keys -t bench M-x ;;
+    SIGINT) kill -INT "$(cat "$w/pid")" ;;
     SIGTERM) kill -TERM "$(cat "$w/pid")" ;;
     SIGHUP) kill -HUP "$(cat "$w/pid")" ;;
   esac
@@ -162,7 +169,6 @@ restore_check() {  # how
     return
   fi
   flags=$(pane_flags '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}')
-  wrong=""
   cmp -s "$w/before" "$w/after" || wrong="$wrong stty"
   [ "$flags" = 0100 ] || wrong="$wrong screen/cursor/keypad=$flags"
   if [ -z "$wrong" ]; then echo "$1 ok"; else echo "$1 NOT restored:$wrong"; fi
@@ -170,7 +176,7 @@ restore_check() {  # how
 # Each way three times: a fault that shows only now and then shows as 2/3.
 restore=""
 if [ -n "$have_vako" ]; then
-  for how in exit Ctrl-C SIGTERM SIGHUP; do
+  for how in exit Ctrl-C SIGINT SIGTERM SIGHUP; do
     good=0
     faults=""
     for k in 1 2 3; do
@@ -242,7 +248,7 @@ frame_peers() {  # figure variable, unit
 }
 cmd_idle="in tmux 80x25: $rec --steps '$(idle_steps QUIT)' -- PROGRAM (vako: $cmd_vako, QUIT alt-x; peers: $env_all dialog|whiptail $peer_args, QUIT esc)"
 cmd_trips="in tmux 80x25, $runs rounds taking turns with the other programs: $rec --steps 'align 100; start; quiet frame; $trips_per_round x (align 100; key enter; quiet trip); key QUIT; wait' -- PROGRAM (vako as above; peers: sh $work/PEER-loop.sh)"
-cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x / C-c, kill -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
+cmd_restore="in tmux 80x25: stty -g before and after $cmd_vako, ended by tmux send-keys M-x, C-c then M-x (Ctrl-C is a key: vako must go on), kill -INT / -TERM / -HUP; tmux display -p '#{alternate_on}#{cursor_flag}#{keypad_cursor_flag}#{keypad_flag}'"
 
 # The figures of the frame runs on one TERM.
 for ft in $frame_terms; do
@@ -300,5 +306,5 @@ if [ -n "$restore" ]; then
 else
   restore="not built"
 fi
-row "$section" "Terminal restored after exit, Ctrl-C, SIGTERM, SIGHUP" "$restore" "" \
+row "$section" "Terminal restored after exit, Ctrl-C and exit, SIGINT, SIGTERM, SIGHUP" "$restore" "" \
   "restored every way" "$met" "$cmd_restore"
