@@ -63,6 +63,14 @@ void rt_upper_ascii(char* s) {
     for (; *s; s++) *s = rt_upper_char(*s);
 }
 
+bool rt_same_dos_name(const char* a, const char* b) {
+    for (;; a++, b++) {
+        char x = rt_upper_char(*a);
+        if (x != rt_upper_char(*b)) return false;
+        if (x == 0) return true;
+    }
+}
+
 int16_t rt_atoi(const char* s) {
     while (*s == ' ') s++;
     int16_t sign = 1;

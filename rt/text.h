@@ -16,6 +16,8 @@ int16_t rt_memcmp(const void* a, const void* b, uint16_t count);
 // letters stay as they are.
 inline char rt_upper_char(char c) { return (c >= 'a' && c <= 'z') ? (char)(c - 'a' + 'A') : c; }
 void rt_upper_ascii(char* s);
+// Two DOS names alike, the letters a to z matching their capitals.
+bool rt_same_dos_name(const char* a, const char* b);
 // Leading blanks, an optional sign, digits up to the first other character.
 int16_t rt_atoi(const char* s);
 // Removes every blank (20h) in place, keeping the order of the rest.

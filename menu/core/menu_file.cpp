@@ -6,6 +6,7 @@
 #include "menu/core/palette.h"
 #include "menu/core/safe_save.h"
 #include "menu/core/shared_file.h"
+#include "menu/core/submenu_files.h"
 #include "pc/pc.h"
 #include "rt/format.h"
 #include "rt/text.h"
@@ -86,18 +87,6 @@ static bool is_menu_length(int32_t length) {
     return false;
 }
 
-// Only a name of the menus' own form (VAKO, four digits, .VKO) is ever
-// replaced after it was found damaged: an item may name any file as its
-// submenu, the launcher VAKO.COM and vako.cfg included.
-static bool is_menu_name(const char* name) {
-    const char* form = "VAKO####.VKO";
-    for (uint16_t i = 0; form[i]; i++) {
-        char ch = rt_upper_char(name[i]);
-        if (form[i] == '#' ? ch < '0' || ch > '9' : ch != form[i]) return false;
-    }
-    return name[12] == 0;
-}
-
 int16_t menu_read(const char* name, MenuFile* image, int32_t* length) {
     int16_t handle = dos_open(name, DOS_READ);
     if (handle < 0) return MENU_READ_CANNOT_OPEN;
@@ -129,7 +118,9 @@ static void load_existing() {
         menu_default();
         // Too short for any layout: the next save may set it aside and
         // replace it.
-        if (!is_menu_length(length) && is_menu_name(comm.menu_file)) {
+        // Only a name of the menus' own form is: an item may name any file
+        // as its submenu, the launcher VAKO.COM and vako.cfg included.
+        if (!is_menu_length(length) && is_menu_file_name(comm.menu_file)) {
             rt_strcpy_bounded(damaged_menu, sizeof damaged_menu, comm.menu_file);
             damaged_menu_length = length;
         }

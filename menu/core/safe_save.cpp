@@ -17,16 +17,6 @@ static void sibling_name(const char* name, const char* extension, char* out) {
     out[n] = 0;
 }
 
-// DOS names: the letters a to z match their capitals.
-static bool same_dos_name(const char* a, const char* b) {
-    for (;; a++, b++) {
-        char x = rt_upper_char(*a);
-        char y = rt_upper_char(*b);
-        if (x != y) return false;
-        if (x == 0) return true;
-    }
-}
-
 enum : uint8_t { HELD_NOTHING, HELD_OF_KIND, HELD_OTHER };
 
 // What holds a name: nothing, a file of the kind, or anything else (a folder,
@@ -59,7 +49,7 @@ int16_t safe_save(const char* name, const SavedKind& kind, const void* image) {
     sibling_name(name, "$$O", old);
     // A file under one of the save's own temporary names would be taken for a
     // leftover and removed: it is not saved at all.
-    if (same_dos_name(name, temp) || same_dos_name(name, old)) return SAVE_CANNOT_CREATE;
+    if (rt_same_dos_name(name, temp) || rt_same_dos_name(name, old)) return SAVE_CANNOT_CREATE;
     uint8_t held = held_by(name, kind);
     // A whole copy left by an interrupted save takes the name back first: no
     // copy is deleted while the name holds none.
@@ -107,7 +97,7 @@ void safe_recover(const char* name, const SavedKind& kind) {
     char temp[13], old[13];
     sibling_name(name, "$$$", temp);
     sibling_name(name, "$$O", old);
-    if (same_dos_name(name, temp) || same_dos_name(name, old)) return;
+    if (rt_same_dos_name(name, temp) || rt_same_dos_name(name, old)) return;
     if (dos_get_attr(name) != -1) return;
     // The new image was closed before the old file was moved aside, so a whole
     // one is the later copy. Only the length written counts as whole.

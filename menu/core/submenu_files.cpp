@@ -40,20 +40,17 @@ void spread_letters(char* text, int16_t width) {
 static const char submenu_pattern[] = "VAKO####.VKO";
 
 // DOS takes a name in either case: vako0001.vko is the file VAKO0001.VKO.
-int16_t is_submenu_file_name(const char* name) {
-    bool main_menu = true;
+bool is_menu_file_name(const char* name) {
     for (int16_t i = 0; i < 12; i++) {
         char c = rt_upper_char(name[i]);
-        if (submenu_pattern[i] == '#') {
-            if (c < '0' || c > '9') return 0;
-        } else if (c != submenu_pattern[i]) {
-            return 0;
-        }
-        if (c != main_menu_name[i]) main_menu = false;
+        if (submenu_pattern[i] == '#' ? c < '0' || c > '9' : c != submenu_pattern[i]) return false;
     }
-    if (name[12] != 0) return 0;
+    return name[12] == 0;
+}
+
+int16_t is_submenu_file_name(const char* name) {
     // The main menu is never anyone's submenu.
-    return !main_menu;
+    return is_menu_file_name(name) && !rt_same_dos_name(name, main_menu_name);
 }
 
 void delete_submenu_file(const char* name) {

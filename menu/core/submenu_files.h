@@ -6,6 +6,9 @@
 int16_t menu_has_submenus(const char* file_name);
 void spread_letters(char* text, int16_t width);
 
+// A bare "VAKO%04d.VKO" in either case, the main menu's too (13-byte field,
+// read bounded): the menus' own form of name.
+bool is_menu_file_name(const char* name);
 // 1 for a bare "VAKO%04d.VKO" in either case, other than the main menu (13-byte field, read
 // bounded): the only names a submenu file may be deleted by.
 int16_t is_submenu_file_name(const char* name);

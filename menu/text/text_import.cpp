@@ -103,19 +103,19 @@ int16_t letter_of(const char* value) {
 
 bool ends_with(const char* name, const char* extension) {
     uint16_t n = rt_strlen(name), e = rt_strlen(extension);
-    return n >= e && same_dos_name(name + n - e, extension);
+    return n >= e && rt_same_dos_name(name + n - e, extension);
 }
 
 // Names a menu file may not take: the main menu's, the settings file's, and
 // the temporary names of a save.
 bool reserved_name(const char* name) {
-    return same_dos_name(name, main_menu_name) || same_dos_name(name, "VAKO.CFG") ||
+    return rt_same_dos_name(name, main_menu_name) || rt_same_dos_name(name, "VAKO.CFG") ||
            ends_with(name, ".$$$") || ends_with(name, ".$$O");
 }
 
 int16_t menu_named(const char* name) {
     for (int16_t i = 0; i < st.count; i++)
-        if (st.menus[i].name[0] && same_dos_name(st.menus[i].name, name)) return i;
+        if (st.menus[i].name[0] && rt_same_dos_name(st.menus[i].name, name)) return i;
     return -1;
 }
 
@@ -176,7 +176,7 @@ bool submenu_fact(TextReport* report, const TextLine& l) {
         if (!is_bare_name(l.value, 13) || reserved_name(l.value))
             return fail_at(report, l.number, "%s", txt_text_bad_name);
         for (int16_t d = 0; d <= st.depth; d++)
-            if (same_dos_name(st.menus[st.open[d].index].name, l.value))
+            if (rt_same_dos_name(st.menus[st.open[d].index].name, l.value))
                 return fail_at(report, l.number, "%s", txt_text_loop);
         if (menu_named(l.value) >= 0) return fail_at(report, l.number, "%s", txt_text_name_twice);
         rt_strcpy_bounded(t.name, sizeof t.name, l.value);

@@ -51,7 +51,8 @@ bool read_menu(const char* name, int32_t* length) {
 
 void walk(const char* name, int16_t depth, const char* parent, char letter, TreeVisitor* v) {
     for (int16_t i = 0; i < depth; i++)
-        if (same_dos_name(tree.path[i], name)) return problem(v, TREE_LOOP, parent, letter, name);
+        if (rt_same_dos_name(tree.path[i], name))
+            return problem(v, TREE_LOOP, parent, letter, name);
     if (tree_reached(name)) return problem(v, TREE_TWICE, parent, letter, name);
     if (depth > TEXT_MAX_DEPTH) return problem(v, TREE_TOO_DEEP, parent, letter, name);
     if (tree.reached_count == TEXT_MAX_MENUS)
@@ -87,17 +88,9 @@ void walk(const char* name, int16_t depth, const char* parent, char letter, Tree
 
 }  // namespace
 
-bool same_dos_name(const char* a, const char* b) {
-    for (;; a++, b++) {
-        char x = rt_upper_char(*a);
-        if (x != rt_upper_char(*b)) return false;
-        if (x == 0) return true;
-    }
-}
-
 bool tree_reached(const char* name) {
     for (int16_t i = 0; i < tree.reached_count; i++)
-        if (same_dos_name(tree.reached[i], name)) return true;
+        if (rt_same_dos_name(tree.reached[i], name)) return true;
     return false;
 }
 

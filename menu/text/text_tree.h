@@ -33,5 +33,3 @@ struct TreeVisitor {
 bool tree_walk(const char* root, TreeVisitor* visitor);
 // After a walk: whether the walk read a menu of that name (any case).
 bool tree_reached(const char* name);
-// DOS names compared as DOS does: the letters a to z match their capitals.
-bool same_dos_name(const char* a, const char* b);
